@@ -1,0 +1,73 @@
+#include "platform/Exception.h"
+#include "platform/SysUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+TEST(SysUtils, IntToStrAndHex)
+{
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(-2147483648LL), "-2147483648");
+    EXPECT_EQ(IntToHex(255, 1), "FF");
+    EXPECT_EQ(IntToHex(10, 4), "000A");
+    EXPECT_EQ(IntToHex(-1, 1), "FFFFFFFF");
+}
+
+TEST(SysUtils, StrToIntAcceptsItsForms)
+{
+    struct Case { const char* text; int value; } cases[] = {
+        {"0", 0}, {"42", 42}, {"  42", 42}, {"+7", 7}, {"-7", -7}, {"05", 5},
+        {"$1F", 31}, {"0x1f", 31}, {"0X1F", 31}, {"-$10", -16},
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"$FFFFFFFF", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+}
+
+TEST(SysUtils, StrToIntRejectsTheRest)
+{
+    for (const char* text : {"", " ", "-", "$", "0x", "d", "12 ", "1.5", "2147483648", "-2147483649",
+                             "$100000000", "\t5", "1e3"}) {
+        try {
+            StrToInt(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), std::string("'") + text + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(SysUtils, FileNames)
+{
+    EXPECT_EQ(ExtractFileExt("/data/CO10site.mdb"), ".mdb");
+    EXPECT_EQ(ExtractFileExt("/data.d/site"), "");
+    EXPECT_EQ(ExtractFileExt("a.b.TMP"), ".TMP");
+    EXPECT_EQ(ExtractFileDir("/data/site.mdb"), "/data");
+    EXPECT_EQ(ExtractFileDir("site.mdb"), "");
+    EXPECT_EQ(ExtractFileDir("/site.mdb"), "/");
+    EXPECT_EQ(ChangeFileExt("/data/site.TMP", ".mdb"), "/data/site.mdb");
+    EXPECT_EQ(ChangeFileExt("/data.d/site", ".mdb"), "/data.d/site.mdb");
+    // A backslash is part of a name on Linux.
+    EXPECT_EQ(ExtractFileDir("C:\\x\\site.mdb"), "");
+}
+
+TEST(SysUtils, FileExistsOnlyForRegularFiles)
+{
+    auto dir = std::filesystem::temp_directory_path() / "qelm2-fileexists";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "file").put('x');
+    EXPECT_TRUE(FileExists((dir / "file").string()));
+    EXPECT_FALSE(FileExists(dir.string()));
+    EXPECT_FALSE(FileExists((dir / "missing").string()));
+    EXPECT_FALSE(FileExists(""));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SysUtils, ExecutableDirHoldsThisProgram)
+{
+    auto dir = ExecutableDir();
+    EXPECT_TRUE(std::filesystem::is_directory(dir));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "platform_tests"));
+}
