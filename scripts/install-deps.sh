@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   googletest libgtest-dev libgmock-dev
+  qt6-base-dev libgl-dev
+  mdbtools mdbtools-dev libmdb3 libglib2.0-dev
+  libx11-dev xvfb xauth
 )
 
 missing=()
