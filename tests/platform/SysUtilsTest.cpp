@@ -1,6 +1,8 @@
 #include "platform/Exception.h"
 #include "platform/SysUtils.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,14 +57,13 @@ TEST(SysUtils, FileNames)
 
 TEST(SysUtils, FileExistsOnlyForRegularFiles)
 {
-    auto dir = std::filesystem::temp_directory_path() / "qelm2-fileexists";
-    std::filesystem::create_directories(dir);
+    TempDir temp;
+    const auto& dir = temp.Path();
     std::ofstream(dir / "file").put('x');
     EXPECT_TRUE(FileExists((dir / "file").string()));
     EXPECT_FALSE(FileExists(dir.string()));
     EXPECT_FALSE(FileExists((dir / "missing").string()));
     EXPECT_FALSE(FileExists(""));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(SysUtils, ExecutableDirHoldsThisProgram)
