@@ -1,0 +1,3 @@
+#include "configuration/ALM.h"
+
+std::string ALM::GetTypeText() const { return AlmTypeText; }

@@ -1,0 +1,13 @@
+#pragma once
+// An ambient light monitor.
+
+#include "configuration/Qelm2Device.h"
+
+inline constexpr char AlmTypeText[] = "ALM";
+
+class ALM : public Qelm2Device {
+public:
+    using Qelm2Device::Qelm2Device;
+
+    std::string GetTypeText() const;
+};

@@ -1,0 +1,3 @@
+#include "configuration/MetDetector.h"
+
+std::string MetDetector::GetTypeText() const { return MetTypeText; }

@@ -1,0 +1,13 @@
+#pragma once
+// A met detector.
+
+#include "configuration/Qelm2Device.h"
+
+inline constexpr char MetTypeText[] = "MET";
+
+class MetDetector : public Qelm2Device {
+public:
+    using Qelm2Device::Qelm2Device;
+
+    std::string GetTypeText() const;
+};

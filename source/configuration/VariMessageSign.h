@@ -1,0 +1,21 @@
+#pragma once
+// A variable message sign (VMS).
+
+#include "configuration/Qelm2Device.h"
+
+class VariMessageSign : public Qelm2Device {
+public:
+    using Qelm2Device::Qelm2Device;
+
+    void SetSettings(std::int32_t type, std::uint8_t lanternOverride, std::int32_t confirmationTime,
+                     std::uint8_t db1, std::uint8_t db2);
+    void GetSettings(std::int32_t& type, std::uint8_t& lanternOverride, std::int32_t& confirmationTime,
+                     std::uint8_t& db1, std::uint8_t& db2) const;
+
+private:
+    std::int32_t m_type = 0;
+    std::uint8_t m_lanternOverride = 0;
+    std::int32_t m_confirmationTime = 0;
+    std::uint8_t m_db1 = 0;
+    std::uint8_t m_db2 = 0;
+};
