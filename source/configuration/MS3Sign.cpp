@@ -1,15 +1,9 @@
 #include "configuration/MS3Sign.h"
 
+#include "configuration/LineCountBytes.h"
+
 namespace {
-
-struct LineBytes {
-    std::int32_t lineCount;
-    std::uint8_t db1;
-    std::uint8_t db2;
-};
-
-constexpr LineBytes kLineBytes[] = {{2, 0x01, 0xE3}, {3, 0x09, 0xDB}};
-
+constexpr LineCountBytes kLineCountBytes[] = {{2, 0x01, 0xE3}, {3, 0x09, 0xDB}};
 } // namespace
 
 void MS3Sign::SetSettings(std::int32_t type, std::uint8_t lanternOverride, std::int32_t lineCount,
@@ -19,12 +13,7 @@ void MS3Sign::SetSettings(std::int32_t type, std::uint8_t lanternOverride, std::
     m_lanternOverride = lanternOverride;
     m_lineCount = lineCount;
     m_reducedLength = reducedLength;
-    for (const auto& entry : kLineBytes) {
-        if (entry.lineCount == lineCount) {
-            m_db1 = entry.db1;
-            m_db2 = entry.db2;
-        }
-    }
+    ApplyLineCountBytes(kLineCountBytes, lineCount, m_db1, m_db2);
 }
 
 void MS3Sign::GetSettings(std::int32_t& type, std::uint8_t& lanternOverride, std::int32_t& lineCount,
@@ -36,22 +25,4 @@ void MS3Sign::GetSettings(std::int32_t& type, std::uint8_t& lanternOverride, std
     reducedLength = m_reducedLength;
     db1 = m_db1;
     db2 = m_db2;
-}
-
-void MS3Sign::SetEmiSettings(std::uint8_t emiAddress, std::int32_t emiType, std::string emiIpAddress,
-                             std::int32_t emiPort)
-{
-    m_emiAddress = emiAddress;
-    m_emiType = emiType;
-    m_emiIpAddress = std::move(emiIpAddress);
-    m_emiPort = emiPort;
-}
-
-void MS3Sign::GetEmiSettings(std::uint8_t& emiAddress, std::int32_t& emiType, std::string& emiIpAddress,
-                             std::int32_t& emiPort) const
-{
-    emiAddress = m_emiAddress;
-    emiType = m_emiType;
-    emiIpAddress = m_emiIpAddress;
-    emiPort = m_emiPort;
 }
