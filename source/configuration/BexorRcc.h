@@ -1,0 +1,118 @@
+#pragma once
+// Root of the detection-side network tree: owns the control offices, places
+// every lower node by walking down with its own address bytes, holds the
+// database-wide defaults of outstations, sites and lanes, and preselects the
+// control office named by the database file.
+
+#include "configuration/BexorControlOffice.h"
+#include "configuration/BexorLcc.h"
+#include "configuration/BexorOutstation.h"
+#include "configuration/BexorSite.h"
+#include "configuration/BexorTransponder.h"
+#include "configuration/DeviceKey.h"
+#include "configuration/DeviceMap.h"
+#include "configuration/LaneTable.h"
+
+#include <cstdint>
+#include <string>
+
+class BexorRcc {
+public:
+    BexorRcc() = default;
+    ~BexorRcc();
+
+    BexorRcc(const BexorRcc&) = delete;
+    BexorRcc& operator=(const BexorRcc&) = delete;
+
+    // Destroys the whole tree and ends any walk; the defaults and the chosen
+    // control-office number stay.
+    void Clear();
+
+    // Each Add returns false when the node is null, a level on its way is
+    // missing or its key is already present; see DeviceMap::Add for who then
+    // owns the node.
+    bool AddControlOffice(BexorControlOffice* controlOffice);
+    BexorControlOffice* FindControlOffice(DeviceKey key) const;
+    bool AddLcc(BexorLcc* lcc);
+    bool AddTransponder(BexorTransponder* transponder);
+    bool AddOutstation(BexorOutstation* outstation);
+    bool AddSite(BexorSite* site);
+
+    BexorControlOffice* GetFirstControlOffice();
+    BexorControlOffice* GetNextControlOffice();
+
+    void SetDefaultCommonConfiguration(std::int32_t maxPresenceTime, std::int32_t maxAbsenceTime,
+                                       std::int32_t oalLoggingControl);
+    void GetDefaultCommonConfiguration(std::int32_t& maxPresenceTime, std::int32_t& maxAbsenceTime,
+                                       std::int32_t& oalLoggingControl) const;
+
+    void SetDefaultSiteParameters(std::int32_t hioccSmoothingFactor, std::int32_t hioccScanRate,
+                                  std::int32_t hioccArtRaisingLevel, std::int32_t hioccZeroOccupancy,
+                                  std::int32_t flowAggPeriod, std::int32_t flowSmoothingFactor,
+                                  std::int32_t speedAggPeriod, std::int32_t speedSmoothingFactor,
+                                  std::int32_t hiocc2BufferLength);
+    void GetDefaultSiteParameters(std::int32_t& hioccSmoothingFactor, std::int32_t& hioccScanRate,
+                                  std::int32_t& hioccArtRaisingLevel, std::int32_t& hioccZeroOccupancy,
+                                  std::int32_t& flowAggPeriod, std::int32_t& flowSmoothingFactor,
+                                  std::int32_t& speedAggPeriod, std::int32_t& speedSmoothingFactor) const;
+    void GetDefaultHiocc2SiteParameters(std::int32_t& hioccSmoothingFactor, std::int32_t& hiocc2BufferLength) const;
+
+    void SetDefaultLaneParameters(std::int32_t hioccOccPeriod, std::int32_t hioccOccThreshold,
+                                  std::int32_t hioccLowerOcc, std::int32_t hiocc2CurrentSpeedThreshold,
+                                  std::int32_t hiocc2SmoothSpeedThreshold, std::int32_t hiocc2ArtificialSpeed,
+                                  std::int32_t hiocc2PreSetSpeed, std::int32_t hiocc2NumberOfVehicles);
+    void GetDefaultHioccLaneParameters(std::int32_t& hioccOccPeriod, std::int32_t& hioccOccThreshold,
+                                       std::int32_t& hioccLowerOcc) const;
+    void GetDefaultHiocc2LaneParameters(std::int32_t& hiocc2CurrentSpeedThreshold,
+                                        std::int32_t& hiocc2SmoothSpeedThreshold, std::int32_t& hiocc2ArtificialSpeed,
+                                        std::int32_t& hiocc2PreSetSpeed, std::int32_t& hiocc2NumberOfVehicles) const;
+
+    // Element [n][l]: a site of n + 1 lanes, lane l + 1. Outside 0 to 6 a
+    // setter stores nothing and a getter gives 0.
+    void SetDefaultLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t value);
+    void SetDefaultLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t value);
+    void SetDefaultLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t value);
+    void SetDefaultLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t value);
+    void GetDefaultLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const;
+    void GetDefaultLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const;
+    void GetDefaultLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const;
+    void GetDefaultLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const;
+
+    // Remembers the control office that a known code names (an unknown code
+    // keeps the one remembered before, also across Clear) and selects it if
+    // the tree has it.
+    void SelectControlOffice(const std::string& code);
+
+private:
+    BexorControlOffice* ControlOfficeOf(const Qelm2Device& node) const;
+    BexorLcc* LccOf(const Qelm2Device& node) const;
+    BexorTransponder* TransponderOf(const Qelm2Device& node) const;
+    BexorOutstation* OutstationOf(const Qelm2Device& node) const;
+
+    std::int32_t m_hioccSmoothingFactor = 0;
+    std::int32_t m_hioccScanRate = 0;
+    std::int32_t m_hioccArtRaisingLevel = 0;
+    std::int32_t m_hioccZeroOccupancy = 0;
+    std::int32_t m_flowAggPeriod = 0;
+    std::int32_t m_flowSmoothingFactor = 0;
+    std::int32_t m_speedAggPeriod = 0;
+    std::int32_t m_speedSmoothingFactor = 0;
+    LaneTable m_laneFallFlow;
+    LaneTable m_laneRiseFlow;
+    LaneTable m_laneFallSpeed;
+    LaneTable m_laneRiseSpeed;
+    std::int32_t m_maxPresenceTime = 0;
+    std::int32_t m_maxAbsenceTime = 0;
+    std::int32_t m_oalLoggingControl = 0;
+    std::int32_t m_hioccOccPeriod = 0;
+    std::int32_t m_hioccOccThreshold = 0;
+    std::int32_t m_hioccLowerOcc = 0;
+    std::int32_t m_hiocc2CurrentSpeedThreshold = 0;
+    std::int32_t m_hiocc2SmoothSpeedThreshold = 0;
+    std::int32_t m_hiocc2ArtificialSpeed = 0;
+    std::int32_t m_hiocc2PreSetSpeed = 0;
+    std::int32_t m_hiocc2NumberOfVehicles = 0;
+    std::int32_t m_hiocc2BufferLength = 0;
+    std::uint8_t m_controlOfficeNumber = 0;
+    DeviceMap<BexorControlOffice> m_controlOffices;
+};

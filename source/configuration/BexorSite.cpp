@@ -1,0 +1,190 @@
+#include "configuration/BexorSite.h"
+
+BexorSite::BexorSite(std::uint8_t controlOffice, std::uint8_t lcc, std::uint8_t transponder, std::uint8_t device,
+                     std::string geographicAddress)
+    : Qelm2Device(controlOffice, lcc, transponder, device, std::move(geographicAddress))
+{
+    ResetParameters();
+}
+
+BexorSite::~BexorSite() = default;
+
+void BexorSite::SetDetails(std::uint8_t siteAddress, std::uint8_t commFlag, std::int32_t siteNum,
+                           std::int32_t numLanes, std::uint8_t hardShoulder, float loopSpacing, float loopLength,
+                           std::uint8_t tcFlag, std::uint8_t hiocc2Flag, std::uint8_t eraSite,
+                           std::uint8_t siteDefaults)
+{
+    m_siteAddress = siteAddress;
+    m_commFlag = commFlag;
+    m_siteNum = siteNum;
+    m_numLanes = numLanes;
+    m_hardShoulder = hardShoulder;
+    m_loopSpacing = loopSpacing;
+    m_loopLength = loopLength;
+    m_tcFlag = tcFlag;
+    m_hiocc2Flag = hiocc2Flag;
+    m_eraSite = eraSite;
+    m_siteDefaults = siteDefaults;
+}
+
+void BexorSite::GetDetails(std::uint8_t& commFlag, std::int32_t& siteNum, std::int32_t& numLanes,
+                           std::uint8_t& hardShoulder, float& loopSpacing, float& loopLength, std::uint8_t& tcFlag,
+                           std::uint8_t& eraSite, std::uint8_t& siteDefaults) const
+{
+    std::uint8_t hiocc2Flag;
+    GetDetailsWithHiocc2(commFlag, siteNum, numLanes, hardShoulder, loopSpacing, loopLength, tcFlag, hiocc2Flag,
+                         eraSite, siteDefaults);
+}
+
+void BexorSite::GetDetailsWithHiocc2(std::uint8_t& commFlag, std::int32_t& siteNum, std::int32_t& numLanes,
+                                     std::uint8_t& hardShoulder, float& loopSpacing, float& loopLength,
+                                     std::uint8_t& tcFlag, std::uint8_t& hiocc2Flag, std::uint8_t& eraSite,
+                                     std::uint8_t& siteDefaults) const
+{
+    commFlag = m_commFlag;
+    siteNum = m_siteNum;
+    numLanes = m_numLanes;
+    hardShoulder = m_hardShoulder;
+    loopSpacing = m_loopSpacing;
+    loopLength = m_loopLength;
+    tcFlag = m_tcFlag;
+    hiocc2Flag = m_hiocc2Flag;
+    eraSite = m_eraSite;
+    siteDefaults = m_siteDefaults;
+}
+
+std::uint8_t BexorSite::GetSiteAddress() const { return m_siteAddress; }
+
+void BexorSite::SetSiteControl(std::uint8_t bitmap) { m_siteControl = bitmap; }
+std::int32_t BexorSite::GetSiteControl() const { return m_siteControl; }
+
+void BexorSite::SetSiteParameters(std::int32_t hioccSmoothingFactor, std::int32_t hioccScanRate,
+                                  std::int32_t hioccArtRaisingLevel, std::int32_t hioccZeroOccupancy,
+                                  std::int32_t flowAggPeriod, std::int32_t flowSmoothingFactor,
+                                  std::int32_t speedAggPeriod, std::int32_t speedSmoothingFactor,
+                                  std::int32_t hiocc2BufferLength)
+{
+    m_hioccSmoothingFactor = hioccSmoothingFactor;
+    m_hioccScanRate = hioccScanRate;
+    m_hioccArtRaisingLevel = hioccArtRaisingLevel;
+    m_hioccZeroOccupancy = hioccZeroOccupancy;
+    m_flowAggPeriod = flowAggPeriod;
+    m_flowSmoothingFactor = flowSmoothingFactor;
+    m_speedAggPeriod = speedAggPeriod;
+    m_speedSmoothingFactor = speedSmoothingFactor;
+    m_hiocc2BufferLength = hiocc2BufferLength;
+}
+
+void BexorSite::GetSiteParameters(std::int32_t& hioccSmoothingFactor, std::int32_t& hioccScanRate,
+                                  std::int32_t& hioccArtRaisingLevel, std::int32_t& hioccZeroOccupancy,
+                                  std::int32_t& flowAggPeriod, std::int32_t& flowSmoothingFactor,
+                                  std::int32_t& speedAggPeriod, std::int32_t& speedSmoothingFactor) const
+{
+    hioccSmoothingFactor = m_hioccSmoothingFactor;
+    hioccScanRate = m_hioccScanRate;
+    hioccArtRaisingLevel = m_hioccArtRaisingLevel;
+    hioccZeroOccupancy = m_hioccZeroOccupancy;
+    flowAggPeriod = m_flowAggPeriod;
+    flowSmoothingFactor = m_flowSmoothingFactor;
+    speedAggPeriod = m_speedAggPeriod;
+    speedSmoothingFactor = m_speedSmoothingFactor;
+}
+
+void BexorSite::GetHiocc2SiteParameters(std::int32_t& hioccSmoothingFactor, std::int32_t& hiocc2BufferLength) const
+{
+    hioccSmoothingFactor = m_hioccSmoothingFactor;
+    hiocc2BufferLength = m_hiocc2BufferLength;
+}
+
+void BexorSite::SetLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t value) { m_laneFallFlow.Set(n, l, value); }
+void BexorSite::SetLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t value) { m_laneRiseFlow.Set(n, l, value); }
+void BexorSite::SetLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t value) { m_laneFallSpeed.Set(n, l, value); }
+void BexorSite::SetLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t value) { m_laneRiseSpeed.Set(n, l, value); }
+
+void BexorSite::GetLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const
+{
+    m_laneFallFlow.Get(n, l, value);
+}
+
+void BexorSite::GetLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const
+{
+    m_laneRiseFlow.Get(n, l, value);
+}
+
+void BexorSite::GetLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const
+{
+    m_laneFallSpeed.Get(n, l, value);
+}
+
+void BexorSite::GetLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const
+{
+    m_laneRiseSpeed.Get(n, l, value);
+}
+
+bool BexorSite::IsLaneRecord(std::int32_t lane)
+{
+    return lane >= 0 && lane < kLaneRecords;
+}
+
+void BexorSite::SetLaneParameters(std::int32_t laneNum, std::int32_t hioccOccPeriod, std::int32_t hioccOccThreshold,
+                                  std::int32_t hioccLowerOcc, std::int32_t hiocc2CurrentSpeedThreshold,
+                                  std::int32_t hiocc2SmoothSpeedThreshold, std::int32_t hiocc2ArtificialSpeed,
+                                  std::int32_t hiocc2PreSetSpeed, std::int32_t hiocc2NumberOfVehicles)
+{
+    if (!IsLaneRecord(laneNum))
+        return;
+    LaneParameters& record = m_laneParameters[static_cast<std::size_t>(laneNum)];
+    record.m_laneNumber = laneNum;
+    record.m_hioccOccPeriod = hioccOccPeriod;
+    record.m_hioccOccThreshold = hioccOccThreshold;
+    record.m_hioccLowerOcc = hioccLowerOcc;
+    record.m_defined = 1;
+    record.m_hiocc2CurrentSpeedThreshold = hiocc2CurrentSpeedThreshold;
+    record.m_hiocc2SmoothSpeedThreshold = hiocc2SmoothSpeedThreshold;
+    record.m_hiocc2ArtificialSpeed = hiocc2ArtificialSpeed;
+    record.m_hiocc2PreSetSpeed = hiocc2PreSetSpeed;
+    record.m_hiocc2NumberOfVehicles = hiocc2NumberOfVehicles;
+}
+
+void BexorSite::GetHioccLaneParameters(std::int32_t& lane, std::int32_t& occPeriod, std::int32_t& occThreshold,
+                                       std::int32_t& lowerOcc) const
+{
+    occPeriod = occThreshold = lowerOcc = 0;
+    if (!IsLaneRecord(lane))
+        return;
+    // The record is found again through the number stored in it, which is 0
+    // in a record never filled; the files written from it depend on this.
+    std::int32_t stored = m_laneParameters[static_cast<std::size_t>(lane)].m_laneNumber;
+    if (!IsLaneRecord(stored))
+        return;
+    lane = stored;
+    const LaneParameters& record = m_laneParameters[static_cast<std::size_t>(stored)];
+    occPeriod = record.m_hioccOccPeriod;
+    occThreshold = record.m_hioccOccThreshold;
+    lowerOcc = record.m_hioccLowerOcc;
+}
+
+void BexorSite::GetHiocc2LaneParameters(std::int32_t lane, std::int32_t& currentSpeedThreshold,
+                                        std::int32_t& smoothSpeedThreshold, std::int32_t& artificialSpeed,
+                                        std::int32_t& preSetSpeed, std::int32_t& numberOfVehicles) const
+{
+    static const LaneParameters kNone{};
+    const LaneParameters& record = IsLaneRecord(lane) ? m_laneParameters[static_cast<std::size_t>(lane)] : kNone;
+    currentSpeedThreshold = record.m_hiocc2CurrentSpeedThreshold;
+    smoothSpeedThreshold = record.m_hiocc2SmoothSpeedThreshold;
+    artificialSpeed = record.m_hiocc2ArtificialSpeed;
+    preSetSpeed = record.m_hiocc2PreSetSpeed;
+    numberOfVehicles = record.m_hiocc2NumberOfVehicles;
+}
+
+void BexorSite::ResetParameters()
+{
+    SetDetails(m_siteAddress, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    m_siteControl = 0;
+    SetSiteParameters(0, 0, 0, 0, 0, 0, 0, 0, 0);
+    m_laneFallFlow = {};
+    m_laneRiseFlow = {};
+    m_laneFallSpeed = {};
+    m_laneRiseSpeed = {};
+    m_laneParameters = {};
+}

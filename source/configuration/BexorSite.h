@@ -1,0 +1,118 @@
+#pragma once
+// A loop site of an outstation: its details, site-control bitmap, algorithm
+// parameters, lane tables and per-lane parameter records.
+
+#include "configuration/LaneTable.h"
+#include "configuration/Qelm2Device.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class BexorSite : public Qelm2Device {
+public:
+    // One lane's parameter record, stored under its lane number 0 to 7.
+    struct LaneParameters {
+        std::int32_t m_laneNumber = 0;
+        std::int32_t m_hioccOccPeriod = 0;
+        std::int32_t m_hioccOccThreshold = 0;
+        std::int32_t m_hioccLowerOcc = 0;
+        std::uint8_t m_defined = 0;
+        std::int32_t m_hiocc2CurrentSpeedThreshold = 0;
+        std::int32_t m_hiocc2SmoothSpeedThreshold = 0;
+        std::int32_t m_hiocc2ArtificialSpeed = 0;
+        std::int32_t m_hiocc2PreSetSpeed = 0;
+        std::int32_t m_hiocc2NumberOfVehicles = 0;
+    };
+
+    static constexpr int kLaneRecords = 8;
+
+    // The four address bytes are those of the site's outstation.
+    BexorSite(std::uint8_t controlOffice, std::uint8_t lcc, std::uint8_t transponder, std::uint8_t device,
+              std::string geographicAddress);
+    ~BexorSite() override;
+
+    void SetDetails(std::uint8_t siteAddress, std::uint8_t commFlag, std::int32_t siteNum, std::int32_t numLanes,
+                    std::uint8_t hardShoulder, float loopSpacing, float loopLength, std::uint8_t tcFlag,
+                    std::uint8_t hiocc2Flag, std::uint8_t eraSite, std::uint8_t siteDefaults);
+    void GetDetails(std::uint8_t& commFlag, std::int32_t& siteNum, std::int32_t& numLanes, std::uint8_t& hardShoulder,
+                    float& loopSpacing, float& loopLength, std::uint8_t& tcFlag, std::uint8_t& eraSite,
+                    std::uint8_t& siteDefaults) const;
+    void GetDetailsWithHiocc2(std::uint8_t& commFlag, std::int32_t& siteNum, std::int32_t& numLanes,
+                              std::uint8_t& hardShoulder, float& loopSpacing, float& loopLength,
+                              std::uint8_t& tcFlag, std::uint8_t& hiocc2Flag, std::uint8_t& eraSite,
+                              std::uint8_t& siteDefaults) const;
+    std::uint8_t GetSiteAddress() const;
+
+    void SetSiteControl(std::uint8_t bitmap);
+    std::int32_t GetSiteControl() const;
+
+    void SetSiteParameters(std::int32_t hioccSmoothingFactor, std::int32_t hioccScanRate,
+                           std::int32_t hioccArtRaisingLevel, std::int32_t hioccZeroOccupancy,
+                           std::int32_t flowAggPeriod, std::int32_t flowSmoothingFactor, std::int32_t speedAggPeriod,
+                           std::int32_t speedSmoothingFactor, std::int32_t hiocc2BufferLength);
+    void GetSiteParameters(std::int32_t& hioccSmoothingFactor, std::int32_t& hioccScanRate,
+                           std::int32_t& hioccArtRaisingLevel, std::int32_t& hioccZeroOccupancy,
+                           std::int32_t& flowAggPeriod, std::int32_t& flowSmoothingFactor,
+                           std::int32_t& speedAggPeriod, std::int32_t& speedSmoothingFactor) const;
+    void GetHiocc2SiteParameters(std::int32_t& hioccSmoothingFactor, std::int32_t& hiocc2BufferLength) const;
+
+    // Element [n][l]: a site of n + 1 lanes, lane l + 1. Outside 0 to 6 a
+    // setter stores nothing and a getter gives 0.
+    void SetLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t value);
+    void SetLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t value);
+    void SetLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t value);
+    void SetLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t value);
+    void GetLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const;
+    void GetLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const;
+    void GetLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const;
+    void GetLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const;
+
+    // Fills record [laneNum]; a lane number outside 0 to 7 stores nothing.
+    void SetLaneParameters(std::int32_t laneNum, std::int32_t hioccOccPeriod, std::int32_t hioccOccThreshold,
+                           std::int32_t hioccLowerOcc, std::int32_t hiocc2CurrentSpeedThreshold,
+                           std::int32_t hiocc2SmoothSpeedThreshold, std::int32_t hiocc2ArtificialSpeed,
+                           std::int32_t hiocc2PreSetSpeed, std::int32_t hiocc2NumberOfVehicles);
+    // Reads record [lane] through the lane number stored in it: for a record
+    // never filled, lane becomes 0 and record 0's values come back. Outside 0
+    // to 7 the values are 0 and lane stays.
+    void GetHioccLaneParameters(std::int32_t& lane, std::int32_t& occPeriod, std::int32_t& occThreshold,
+                                std::int32_t& lowerOcc) const;
+    // The HIOCC2 values of record [lane]; 0 outside 0 to 7.
+    void GetHiocc2LaneParameters(std::int32_t lane, std::int32_t& currentSpeedThreshold,
+                                 std::int32_t& smoothSpeedThreshold, std::int32_t& artificialSpeed,
+                                 std::int32_t& preSetSpeed, std::int32_t& numberOfVehicles) const;
+
+    // Every field back to 0 except the site address.
+    void ResetParameters();
+
+private:
+    static bool IsLaneRecord(std::int32_t lane);
+
+    std::uint8_t m_siteAddress = 0;
+    std::uint8_t m_commFlag = 0;
+    std::int32_t m_siteNum = 0;
+    std::int32_t m_numLanes = 0;
+    std::uint8_t m_hardShoulder = 0;
+    float m_loopSpacing = 0;
+    float m_loopLength = 0;
+    std::uint8_t m_tcFlag = 0;
+    std::uint8_t m_hiocc2Flag = 0;
+    std::uint8_t m_eraSite = 0;
+    std::uint8_t m_siteDefaults = 0;
+    std::uint8_t m_siteControl = 0;
+    std::int32_t m_hioccSmoothingFactor = 0;
+    std::int32_t m_hiocc2BufferLength = 0;
+    std::int32_t m_hioccScanRate = 0;
+    std::int32_t m_hioccArtRaisingLevel = 0;
+    std::int32_t m_hioccZeroOccupancy = 0;
+    std::int32_t m_flowAggPeriod = 0;
+    std::int32_t m_flowSmoothingFactor = 0;
+    std::int32_t m_speedAggPeriod = 0;
+    std::int32_t m_speedSmoothingFactor = 0;
+    LaneTable m_laneFallFlow;
+    LaneTable m_laneRiseFlow;
+    LaneTable m_laneFallSpeed;
+    LaneTable m_laneRiseSpeed;
+    std::array<LaneParameters, kLaneRecords> m_laneParameters{};
+};
