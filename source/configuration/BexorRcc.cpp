@@ -101,15 +101,8 @@ void BexorRcc::SetDefaultSiteParameters(std::int32_t hioccSmoothingFactor, std::
                                         std::int32_t speedAggPeriod, std::int32_t speedSmoothingFactor,
                                         std::int32_t hiocc2BufferLength)
 {
-    m_hioccSmoothingFactor = hioccSmoothingFactor;
-    m_hioccScanRate = hioccScanRate;
-    m_hioccArtRaisingLevel = hioccArtRaisingLevel;
-    m_hioccZeroOccupancy = hioccZeroOccupancy;
-    m_flowAggPeriod = flowAggPeriod;
-    m_flowSmoothingFactor = flowSmoothingFactor;
-    m_speedAggPeriod = speedAggPeriod;
-    m_speedSmoothingFactor = speedSmoothingFactor;
-    m_hiocc2BufferLength = hiocc2BufferLength;
+    m_siteParameters.Set(hioccSmoothingFactor, hioccScanRate, hioccArtRaisingLevel, hioccZeroOccupancy, flowAggPeriod,
+                         flowSmoothingFactor, speedAggPeriod, speedSmoothingFactor, hiocc2BufferLength);
 }
 
 void BexorRcc::GetDefaultSiteParameters(std::int32_t& hioccSmoothingFactor, std::int32_t& hioccScanRate,
@@ -117,21 +110,14 @@ void BexorRcc::GetDefaultSiteParameters(std::int32_t& hioccSmoothingFactor, std:
                                         std::int32_t& flowAggPeriod, std::int32_t& flowSmoothingFactor,
                                         std::int32_t& speedAggPeriod, std::int32_t& speedSmoothingFactor) const
 {
-    hioccSmoothingFactor = m_hioccSmoothingFactor;
-    hioccScanRate = m_hioccScanRate;
-    hioccArtRaisingLevel = m_hioccArtRaisingLevel;
-    hioccZeroOccupancy = m_hioccZeroOccupancy;
-    flowAggPeriod = m_flowAggPeriod;
-    flowSmoothingFactor = m_flowSmoothingFactor;
-    speedAggPeriod = m_speedAggPeriod;
-    speedSmoothingFactor = m_speedSmoothingFactor;
+    m_siteParameters.Get(hioccSmoothingFactor, hioccScanRate, hioccArtRaisingLevel, hioccZeroOccupancy, flowAggPeriod,
+                         flowSmoothingFactor, speedAggPeriod, speedSmoothingFactor);
 }
 
 void BexorRcc::GetDefaultHiocc2SiteParameters(std::int32_t& hioccSmoothingFactor,
                                               std::int32_t& hiocc2BufferLength) const
 {
-    hioccSmoothingFactor = m_hioccSmoothingFactor;
-    hiocc2BufferLength = m_hiocc2BufferLength;
+    m_siteParameters.GetHiocc2(hioccSmoothingFactor, hiocc2BufferLength);
 }
 
 void BexorRcc::SetDefaultLaneParameters(std::int32_t hioccOccPeriod, std::int32_t hioccOccThreshold,

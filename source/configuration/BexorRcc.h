@@ -12,6 +12,7 @@
 #include "configuration/DeviceKey.h"
 #include "configuration/DeviceMap.h"
 #include "configuration/LaneTable.h"
+#include "configuration/SiteParameters.h"
 
 #include <cstdint>
 #include <string>
@@ -89,14 +90,7 @@ private:
     BexorTransponder* TransponderOf(const Qelm2Device& node) const;
     BexorOutstation* OutstationOf(const Qelm2Device& node) const;
 
-    std::int32_t m_hioccSmoothingFactor = 0;
-    std::int32_t m_hioccScanRate = 0;
-    std::int32_t m_hioccArtRaisingLevel = 0;
-    std::int32_t m_hioccZeroOccupancy = 0;
-    std::int32_t m_flowAggPeriod = 0;
-    std::int32_t m_flowSmoothingFactor = 0;
-    std::int32_t m_speedAggPeriod = 0;
-    std::int32_t m_speedSmoothingFactor = 0;
+    SiteParameters m_siteParameters;
     LaneTable m_laneFallFlow;
     LaneTable m_laneRiseFlow;
     LaneTable m_laneFallSpeed;
@@ -112,7 +106,6 @@ private:
     std::int32_t m_hiocc2ArtificialSpeed = 0;
     std::int32_t m_hiocc2PreSetSpeed = 0;
     std::int32_t m_hiocc2NumberOfVehicles = 0;
-    std::int32_t m_hiocc2BufferLength = 0;
     std::uint8_t m_controlOfficeNumber = 0;
     DeviceMap<BexorControlOffice> m_controlOffices;
 };

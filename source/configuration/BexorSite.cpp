@@ -64,15 +64,8 @@ void BexorSite::SetSiteParameters(std::int32_t hioccSmoothingFactor, std::int32_
                                   std::int32_t speedAggPeriod, std::int32_t speedSmoothingFactor,
                                   std::int32_t hiocc2BufferLength)
 {
-    m_hioccSmoothingFactor = hioccSmoothingFactor;
-    m_hioccScanRate = hioccScanRate;
-    m_hioccArtRaisingLevel = hioccArtRaisingLevel;
-    m_hioccZeroOccupancy = hioccZeroOccupancy;
-    m_flowAggPeriod = flowAggPeriod;
-    m_flowSmoothingFactor = flowSmoothingFactor;
-    m_speedAggPeriod = speedAggPeriod;
-    m_speedSmoothingFactor = speedSmoothingFactor;
-    m_hiocc2BufferLength = hiocc2BufferLength;
+    m_siteParameters.Set(hioccSmoothingFactor, hioccScanRate, hioccArtRaisingLevel, hioccZeroOccupancy, flowAggPeriod,
+                         flowSmoothingFactor, speedAggPeriod, speedSmoothingFactor, hiocc2BufferLength);
 }
 
 void BexorSite::GetSiteParameters(std::int32_t& hioccSmoothingFactor, std::int32_t& hioccScanRate,
@@ -80,20 +73,13 @@ void BexorSite::GetSiteParameters(std::int32_t& hioccSmoothingFactor, std::int32
                                   std::int32_t& flowAggPeriod, std::int32_t& flowSmoothingFactor,
                                   std::int32_t& speedAggPeriod, std::int32_t& speedSmoothingFactor) const
 {
-    hioccSmoothingFactor = m_hioccSmoothingFactor;
-    hioccScanRate = m_hioccScanRate;
-    hioccArtRaisingLevel = m_hioccArtRaisingLevel;
-    hioccZeroOccupancy = m_hioccZeroOccupancy;
-    flowAggPeriod = m_flowAggPeriod;
-    flowSmoothingFactor = m_flowSmoothingFactor;
-    speedAggPeriod = m_speedAggPeriod;
-    speedSmoothingFactor = m_speedSmoothingFactor;
+    m_siteParameters.Get(hioccSmoothingFactor, hioccScanRate, hioccArtRaisingLevel, hioccZeroOccupancy, flowAggPeriod,
+                         flowSmoothingFactor, speedAggPeriod, speedSmoothingFactor);
 }
 
 void BexorSite::GetHiocc2SiteParameters(std::int32_t& hioccSmoothingFactor, std::int32_t& hiocc2BufferLength) const
 {
-    hioccSmoothingFactor = m_hioccSmoothingFactor;
-    hiocc2BufferLength = m_hiocc2BufferLength;
+    m_siteParameters.GetHiocc2(hioccSmoothingFactor, hiocc2BufferLength);
 }
 
 void BexorSite::SetLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t value) { m_laneFallFlow.Set(n, l, value); }
@@ -181,7 +167,7 @@ void BexorSite::ResetParameters()
 {
     SetDetails(m_siteAddress, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     m_siteControl = 0;
-    SetSiteParameters(0, 0, 0, 0, 0, 0, 0, 0, 0);
+    m_siteParameters = {};
     m_laneFallFlow = {};
     m_laneRiseFlow = {};
     m_laneFallSpeed = {};

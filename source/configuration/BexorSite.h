@@ -4,6 +4,7 @@
 
 #include "configuration/LaneTable.h"
 #include "configuration/Qelm2Device.h"
+#include "configuration/SiteParameters.h"
 
 #include <array>
 #include <cstdint>
@@ -101,15 +102,7 @@ private:
     std::uint8_t m_eraSite = 0;
     std::uint8_t m_siteDefaults = 0;
     std::uint8_t m_siteControl = 0;
-    std::int32_t m_hioccSmoothingFactor = 0;
-    std::int32_t m_hiocc2BufferLength = 0;
-    std::int32_t m_hioccScanRate = 0;
-    std::int32_t m_hioccArtRaisingLevel = 0;
-    std::int32_t m_hioccZeroOccupancy = 0;
-    std::int32_t m_flowAggPeriod = 0;
-    std::int32_t m_flowSmoothingFactor = 0;
-    std::int32_t m_speedAggPeriod = 0;
-    std::int32_t m_speedSmoothingFactor = 0;
+    SiteParameters m_siteParameters;
     LaneTable m_laneFallFlow;
     LaneTable m_laneRiseFlow;
     LaneTable m_laneFallSpeed;
