@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev
   qt6-base-dev libgl-dev
   mdbtools mdbtools-dev libmdb3 libglib2.0-dev
+  locales
   libx11-dev xvfb xauth
 )
 

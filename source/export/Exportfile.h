@@ -1,0 +1,43 @@
+#pragma once
+// The writers of the sibling tools' configuration files, and what they share:
+// each writer builds its whole file in memory as 8-bit text with CR LF line
+// ends, then writes it in one piece, or writes nothing when no file is due.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Ends every device line of the Vetra file.
+inline constexpr char NotSpecifiedText[] = "Not Specified";
+
+// The RS485 link, 0 to 3, of a device address: its top two bits.
+std::uint8_t GetLinkNumber(std::uint8_t address);
+
+// The text of an output file while it is built.
+class ExportText {
+public:
+    // Appends the parts, then CR LF; with no parts, an empty line.
+    template <typename... Parts>
+    void Line(const Parts&... parts)
+    {
+        (m_text.append(std::string_view(parts)), ...);
+        m_text.append("\r\n");
+    }
+    // Appends without a line end, for a last line that has none.
+    void Append(std::string_view text) { m_text.append(text); }
+
+    const std::string& Text() const { return m_text; }
+    std::string Take() { return std::move(m_text); }
+
+private:
+    std::string m_text;
+};
+
+// Writes a built file. With no text nothing is opened, and an existing file
+// keeps its content: the result is true. Otherwise the text goes unchanged to
+// a new file in the target's folder, which then replaces the target, so a
+// failure leaves neither a partial file nor a damaged earlier one. False when
+// the file could not be created, written whole, closed or put in place, or
+// when an existing target may not be written.
+bool WriteExportFile(const std::string& fileName, const std::optional<std::string>& text);
