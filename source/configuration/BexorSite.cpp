@@ -82,10 +82,25 @@ void BexorSite::GetHiocc2SiteParameters(std::int32_t& hioccSmoothingFactor, std:
     m_siteParameters.GetHiocc2(hioccSmoothingFactor, hiocc2BufferLength);
 }
 
-void BexorSite::SetLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t value) { m_laneFallFlow.Set(n, l, value); }
-void BexorSite::SetLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t value) { m_laneRiseFlow.Set(n, l, value); }
-void BexorSite::SetLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t value) { m_laneFallSpeed.Set(n, l, value); }
-void BexorSite::SetLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t value) { m_laneRiseSpeed.Set(n, l, value); }
+void BexorSite::SetLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t value)
+{
+    m_laneFallFlow.Set(n, l, value);
+}
+
+void BexorSite::SetLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t value)
+{
+    m_laneRiseFlow.Set(n, l, value);
+}
+
+void BexorSite::SetLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t value)
+{
+    m_laneFallSpeed.Set(n, l, value);
+}
+
+void BexorSite::SetLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t value)
+{
+    m_laneRiseSpeed.Set(n, l, value);
+}
 
 void BexorSite::GetLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const
 {
