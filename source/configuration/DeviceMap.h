@@ -58,6 +58,19 @@ public:
         return Current();
     }
 
+    // Destroys the child that is `device` itself, found by identity and not by
+    // key, and ends the walk. A device the map does not hold is left alone.
+    void Remove(const Device* device)
+    {
+        for (auto position = m_map.begin(); position != m_map.end(); ++position) {
+            if (position->second.get() == device) {
+                m_cursor = m_map.end();
+                m_map.erase(position);
+                return;
+            }
+        }
+    }
+
     // Destroys every child with everything it owns and ends any walk.
     void Clear()
     {

@@ -1,0 +1,15 @@
+#pragma once
+// Hands a new node to one of the trees' Adds. The tree owns what it takes; a
+// refused node is still the caller's and is destroyed here, so that tests run
+// clean under the leak checker.
+
+#include <memory>
+
+template <class Owner, class Node>
+bool HandOver(Owner& owner, bool (Owner::*add)(Node*), std::unique_ptr<Node> node)
+{
+    if (!(owner.*add)(node.get()))
+        return false;
+    node.release();
+    return true;
+}
