@@ -1,0 +1,53 @@
+#pragma once
+// The database connection of the wizard form. It opens the file named by the
+// Data Source of its connection string read-only and keeps every table that
+// a cursor opens in memory; changes made through the cursor live until the
+// connection is closed and never reach the file.
+
+#include "platform/database/TableData.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class AdoTable;
+class MdbDatabase;
+
+class AdoConnection {
+public:
+    AdoConnection();
+    ~AdoConnection();
+    AdoConnection(const AdoConnection&) = delete;
+    AdoConnection& operator=(const AdoConnection&) = delete;
+
+    // Only Data Source takes effect; the other properties are accepted.
+    const std::string& ConnectionString() const { return m_connectionString; }
+    void SetConnectionString(const std::string& connectionString);
+    // There is no login to prompt for; the switch is kept for the form.
+    bool LoginPrompt() const { return m_loginPrompt; }
+    void SetLoginPrompt(bool loginPrompt) { m_loginPrompt = loginPrompt; }
+
+    // Raises EDatabaseError when the file cannot be opened as a database.
+    void Open();
+    // Closes the open tables and forgets every change; nothing when closed.
+    void Close();
+    bool Connected() const { return m_database != nullptr; }
+
+    // The names of the tables and views, without the system tables.
+    void GetTableNames(std::vector<std::string>& list) const;
+
+    // For the table cursor: the table of that name (compared without regard
+    // to case), read from the file the first time.
+    TableData& Table(const std::string& tableName);
+    void Attach(AdoTable* table) { m_tables.insert(table); }
+    void Detach(AdoTable* table) { m_tables.erase(table); }
+
+private:
+    std::string m_connectionString;
+    bool m_loginPrompt = true;
+    std::unique_ptr<MdbDatabase> m_database;
+    std::map<std::string, TableData> m_loaded; // by upper-case name
+    std::set<AdoTable*> m_tables;
+};

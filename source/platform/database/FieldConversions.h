@@ -1,0 +1,42 @@
+#pragma once
+// How field values convert, in the manner Jet and the data-access components
+// give the importers.
+//
+// Reading: NULL reads as "", 0, 0.0 and false; a text read as an integer
+// follows StrToInt (EConvertError when it is no number); booleans read
+// "True"/"False" as text and -1/0 as numbers, as Jet stores them; dates read
+// as "dd/mm/yyyy hh:nn:ss".
+//
+// Writing: a value is converted to its column's type; a text into a number
+// column must hold a number ("05" gives 5), into a date column a date in the
+// same day-first form, into a Yes/No column True/False/Yes/No/On/Off or a
+// number.
+
+#include "platform/database/TableData.h"
+#include "platform/database/Variant.h"
+
+#include <optional>
+#include <string>
+
+std::string VariantToText(const Variant& value);
+int VariantToInteger(const Variant& value);
+double VariantToFloat(const Variant& value);
+bool VariantToBoolean(const Variant& value);
+
+// The value as the column stores it, or nothing when it does not convert.
+// NULL stays NULL, except in a Yes/No column, which is never NULL (false).
+std::optional<Variant> ConvertForColumn(const Variant& value, FieldType type);
+
+// Whether a stored value equals a searched one: texts without regard to case,
+// other values after converting the searched one to the column's type.
+bool MatchesValue(const Variant& stored, const Variant& searched, FieldType type);
+
+// Dates are days since 30 December 1899; the fraction is the time of day.
+std::string DateTimeToText(double days);
+std::optional<double> TextToDateTime(const std::string& text);
+// The current local date (time 00:00:00) or date and time.
+double CurrentDate();
+double CurrentDateTime();
+
+// The shortest text that reads back as the same number ("444.555").
+std::string FloatToText(double value);

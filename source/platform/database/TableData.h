@@ -1,0 +1,60 @@
+#pragma once
+// The in-memory form of one table: its column definitions and its rows in the
+// file's order. The connection keeps one per table it has opened, so that the
+// changes made through a cursor last as long as the connection.
+
+#include "platform/database/Variant.h"
+
+#include <string>
+#include <vector>
+
+enum class FieldType {
+    Boolean,     // Yes/No
+    Byte,
+    Integer,     // 16 bits
+    LongInteger, // 32 bits
+    Currency,
+    Single,
+    Double,
+    DateTime,
+    Text,
+    Memo,
+    Binary,
+    OleObject,
+    Guid,
+    Decimal,
+};
+
+// A column's DefaultValue property, evaluated: a constant, or the date or the
+// moment of the insert.
+struct ColumnDefault {
+    enum class Kind { None, Constant, Date, Now };
+    Kind kind = Kind::None;
+    Variant value;
+};
+
+struct ColumnDefinition {
+    std::string name;
+    FieldType type = FieldType::Text;
+    int size = 0; // the most characters a Text column holds; 0 for no limit
+    bool required = false;
+    bool autoNumber = false;
+    ColumnDefault defaultValue;
+};
+
+struct TableData {
+    std::string name;
+    std::vector<ColumnDefinition> columns;
+    std::vector<std::vector<Variant>> rows;
+
+    // The column of that name, compared without regard to case; -1 if none.
+    int ColumnIndex(const std::string& columnName) const;
+};
+
+// Access expression text of a DefaultValue property: numbers, quoted text,
+// Yes/No/True/False/On/Off, the same after "=", and Date()/Now(). Anything
+// else gives no default.
+ColumnDefault ParseDefaultValue(const std::string& expression);
+
+// The text name of a column type, for messages.
+const char* FieldTypeName(FieldType type);
