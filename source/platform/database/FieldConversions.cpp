@@ -1,6 +1,8 @@
 #include "platform/database/FieldConversions.h"
 
+#include "platform/DateTime.h"
 #include "platform/Exception.h"
+#include "platform/FloatFormat.h"
 #include "platform/SysUtils.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/TextCompare.h"
@@ -8,7 +10,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <limits>
 
 namespace {
@@ -115,13 +116,6 @@ double AsSingle(double value)
 
 } // namespace
 
-std::string FloatToText(double value)
-{
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 std::string DateTimeToText(double days)
 {
     const double whole = std::trunc(days);
@@ -132,13 +126,12 @@ std::string DateTimeToText(double days)
         seconds -= 86400;
         day += days < 0 ? -1 : 1;
     }
-    int year = 0, month = 0, dayOfMonth = 0;
-    CivilFromDays(day + kEpoch, year, month, dayOfMonth);
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d:%02d", dayOfMonth, month, year,
-                  static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
-                  static_cast<int>(seconds % 60));
-    return buffer;
+    DateTime dateTime;
+    CivilFromDays(day + kEpoch, dateTime.year, dateTime.month, dateTime.day);
+    dateTime.hour = static_cast<int>(seconds / 3600);
+    dateTime.minute = static_cast<int>(seconds / 60 % 60);
+    dateTime.second = static_cast<int>(seconds % 60);
+    return DateTimeToStr(dateTime);
 }
 
 std::optional<double> TextToDateTime(const std::string& text)
@@ -165,22 +158,19 @@ std::optional<double> TextToDateTime(const std::string& text)
 
 namespace {
 
-double LocalDays(bool withTime)
+double DaysOf(const DateTime& dateTime, bool withTime)
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    double days = static_cast<double>(DaysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                                                    static_cast<unsigned>(local.tm_mday)) - kEpoch);
+    double days = static_cast<double>(DaysFromCivil(dateTime.year, static_cast<unsigned>(dateTime.month),
+                                                    static_cast<unsigned>(dateTime.day)) - kEpoch);
     if (withTime)
-        days += (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
+        days += (dateTime.hour * 3600 + dateTime.minute * 60 + dateTime.second) / 86400.0;
     return days;
 }
 
 } // namespace
 
-double CurrentDate() { return LocalDays(false); }
-double CurrentDateTime() { return LocalDays(true); }
+double CurrentDate() { return DaysOf(Now(), false); }
+double CurrentDateTime() { return DaysOf(Now(), true); }
 
 std::string VariantToText(const Variant& value)
 {
@@ -189,7 +179,7 @@ std::string VariantToText(const Variant& value)
     if (value.IsInteger())
         return IntToStr(value.Integer());
     if (value.IsFloat())
-        return FloatToText(value.Float());
+        return FloatToStr(value.Float());
     if (value.IsBoolean())
         return value.Boolean() ? "True" : "False";
     if (value.IsDateTime())

@@ -5,7 +5,7 @@
 // Reading: NULL reads as "", 0, 0.0 and false; a text read as an integer
 // follows StrToInt (EConvertError when it is no number); booleans read
 // "True"/"False" as text and -1/0 as numbers, as Jet stores them; dates read
-// as "dd/mm/yyyy hh:nn:ss".
+// as "dd/mm/yyyy hh:nn:ss"; other numbers as FloatToStr writes them.
 //
 // Writing: a value is converted to its column's type; a text into a number
 // column must hold a number ("05" gives 5), into a date column a date in the
@@ -34,9 +34,7 @@ bool MatchesValue(const Variant& stored, const Variant& searched, FieldType type
 // Dates are days since 30 December 1899; the fraction is the time of day.
 std::string DateTimeToText(double days);
 std::optional<double> TextToDateTime(const std::string& text);
-// The current local date (time 00:00:00) or date and time.
+// The current local date (time 00:00:00) or date and time, by the
+// platform's clock.
 double CurrentDate();
 double CurrentDateTime();
-
-// The shortest text that reads back as the same number ("444.555").
-std::string FloatToText(double value);

@@ -1,9 +1,10 @@
 #include "platform/Exception.h"
 #include "platform/database/FieldConversions.h"
 
+#include "support/FixedClock.h"
+
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 TEST(FieldConversions, NullReadsAsEmptyZeroAndFalse)
 {
@@ -125,10 +126,9 @@ TEST(FieldConversions, EvaluatesDefaultValueExpressions)
     }
 }
 
-TEST(FieldConversions, CurrentDateHasNoTimeOfDay)
+TEST(FieldConversions, CurrentDateFollowsTheClock)
 {
-    const double date = CurrentDate();
-    EXPECT_EQ(date, std::trunc(date));
-    EXPECT_GE(CurrentDateTime(), date);
-    EXPECT_LT(CurrentDateTime(), date + 1);
+    FixedClock clock({2005, 4, 4, 12, 28, 17});
+    EXPECT_EQ(CurrentDate(), 38446.0);
+    EXPECT_EQ(DateTimeToText(CurrentDateTime()), "04/04/2005 12:28:17");
 }
