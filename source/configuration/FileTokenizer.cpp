@@ -12,8 +12,8 @@ FileTokenizer::FileTokenizer(const std::string& fileName, char separator, char c
       m_separator(separator),
       m_commentChar(commentChar)
 {
-    // Binary, so that a CR outside a CR LF pair stays in the line as it did in
-    // the text mode these files were written for.
+    // Read in binary: ReadLine takes CR LF as the line end and keeps a lone CR,
+    // as the text mode these files were written for did.
     OpenForReading(m_file, fileName);
     m_good = m_file.is_open();
 }

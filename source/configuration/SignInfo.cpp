@@ -51,44 +51,35 @@ public:
 
     bool Kind(SignKind& kind)
     {
-        std::string field;
-        if (!m_tokens.GetNextToken(field))
+        if (!Next())
             return false;
-        kind = ParseSignKind(field);
+        kind = ParseSignKind(m_field);
         return Check(kind != SignKind::Unknown, kBadKind);
     }
 
     // The type number and the QNL mnemonic that follow the kind.
     bool TypeAndQnlMnemonic(TypeData& record)
     {
-        std::string field;
-        return Number(record.m_type, kBadType) && m_tokens.GetNextToken(field)
-            && Check(IsValidQnlMnemonic(field), kBadQnl) && Store(field, record.m_qnlMnemonic);
+        return Number(record.m_type, kBadType) && Mnemonic(record.m_qnlMnemonic, IsValidQnlMnemonic, kBadQnl);
     }
 
-    bool TQ40Mnemonic(std::string& mnemonic)
-    {
-        std::string field;
-        return m_tokens.GetNextToken(field) && Check(IsValidTQ40Mnemonic(field), kBadTq40) && Store(field, mnemonic);
-    }
+    bool TQ40Mnemonic(std::string& mnemonic) { return Mnemonic(mnemonic, IsValidTQ40Mnemonic, kBadTq40); }
 
     bool Mode(CIEMode& mode)
     {
-        std::string field;
-        if (!m_tokens.GetNextToken(field))
+        if (!Next())
             return false;
         bool known = false;
         for (const char* text : kCieModeTexts)
-            known = known || field == text;
-        mode = ParseCIEMode(field);
+            known = known || m_field == text;
+        mode = ParseCIEMode(m_field);
         return Check(known, kBadCieMode);
     }
 
     bool Number(std::int32_t& number, const char* message)
     {
-        std::string field;
         std::uint32_t value = 0;
-        if (!m_tokens.GetNextToken(field) || !Check(ParseNumber(field, value, 0, 0), message))
+        if (!Next() || !Check(ParseNumber(m_field, value, 0, 0), message))
             return false;
         number = static_cast<std::int32_t>(value);
         return true;
@@ -96,28 +87,21 @@ public:
 
     bool Byte(std::uint8_t& byte, const char* message)
     {
-        std::string field;
         std::uint32_t value = 0;
-        if (!m_tokens.GetNextToken(field) || !Check(ParseNumber(field, value, 0, 255), message))
+        if (!Next() || !Check(ParseNumber(m_field, value, 0, 255), message))
             return false;
         byte = static_cast<std::uint8_t>(value);
         return true;
     }
 
-    bool Flag(bool& flag)
-    {
-        std::string field;
-        return m_tokens.GetNextToken(field) && Check(ParseBool(field, flag), kBadLanternOverride);
-    }
+    bool Flag(bool& flag) { return Next() && Check(ParseBool(m_field, flag), kBadLanternOverride); }
 
     // A field that is taken but not read.
-    bool Ignored()
-    {
-        std::string field;
-        return m_tokens.GetNextToken(field);
-    }
+    bool Ignored() { return Next(); }
 
 private:
+    bool Next() { return m_tokens.GetNextToken(m_field); }
+
     bool Check(bool ok, const char* message)
     {
         if (!ok)
@@ -125,13 +109,17 @@ private:
         return ok;
     }
 
-    static bool Store(const std::string& field, std::string& target)
+    // Stored as read, not upper-cased.
+    bool Mnemonic(std::string& mnemonic, bool (*isValid)(const std::string&), const char* message)
     {
-        target = field;
+        if (!Next() || !Check(isValid(m_field), message))
+            return false;
+        mnemonic = m_field;
         return true;
     }
 
     FileTokenizer& m_tokens;
+    std::string m_field;
     const char* m_error = nullptr;
 };
 
