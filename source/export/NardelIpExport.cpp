@@ -1,0 +1,37 @@
+// The simulation tool's IP settings file: fixed serial and broadcast
+// settings, then the IP address and port of each selected device.
+
+#include "export/Exportfile.h"
+#include "export/SignExport.h"
+
+#include "configuration/Conversions.h"
+#include "configuration/Qelm2Device.h"
+#include "platform/SysUtils.h"
+
+std::optional<std::string> BuildNardelIpConfiguration(SignRcc& rcc)
+{
+    const auto devices = SelectedSignDevices(rcc);
+    if (!devices)
+        return std::nullopt;
+
+    ExportText text;
+    text.Line("[Serial]");
+    text.Line("Port=1");
+    text.Line("BaudRate=2400");
+    text.Line("[Broadcast]");
+    text.Line("Address=224.0.0.12");
+    text.Line("Port=10002");
+    // The section names the device byte only, so devices of different
+    // transponders may share a header.
+    for (const Qelm2Device* device : *devices) {
+        text.Line("[/", ByteToOctalText(device->GetDeviceAddress()), "]");
+        text.Line("Address=", device->GetIpAddress());
+        text.Line("Port=", IntToStr(device->GetPort()));
+    }
+    return text.Take();
+}
+
+bool ExportNardelIpConfiguration(SignRcc& rcc, const std::string& exportFile)
+{
+    return WriteExportFile(exportFile, BuildNardelIpConfiguration(rcc));
+}
