@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+class SignInfo;
+class SignRcc;
+
 // Ends every device line of the Vetra file.
 inline constexpr char NotSpecifiedText[] = "Not Specified";
 
@@ -41,3 +44,18 @@ private:
 // the file could not be created, written whole, closed or put in place, or
 // when an existing target may not be written.
 bool WriteExportFile(const std::string& fileName, const std::optional<std::string>& text);
+
+// Where the tree was read from.
+enum class InputSource : std::uint8_t { TextFiles = 0, Database = 1 };
+
+// The writers of the signalling-side files: true when the file was written
+// whole or when no file is due. ipConfig is 0 for RS485, 1 for IP.
+bool ExportVetraConfiguration(SignRcc& rcc, const SignInfo& signInfo, const std::string& exportFile,
+                              const std::string& sourceFile, const std::string& mssFile, std::uint8_t ipConfig,
+                              InputSource inputSource);
+bool ExportNardelConfiguration(SignRcc& rcc, const SignInfo& signInfo, const std::string& exportFile,
+                               std::uint8_t ipConfig);
+bool ExportNardelIpConfiguration(SignRcc& rcc, const std::string& exportFile);
+bool ExportTQ40Configuration(SignRcc& rcc, const SignInfo& signInfo, const std::string& exportFile,
+                             const std::string& sourceFile, std::uint8_t ipConfig);
+

@@ -3,18 +3,15 @@
 // of the tree the user selected, the device values they write by class, and
 // the small text forms of those values.
 
+#include "export/Exportfile.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 class Qelm2Device;
-class SignInfo;
-class SignRcc;
 struct DateTime;
-
-// Where the tree was read from.
-enum class InputSource : std::uint8_t { TextFiles = 0, Database = 1 };
 
 // The writers' texts, built from the tree and the time; no value when no file
 // is due. ipConfig is 0 for RS485, 1 for IP.
@@ -27,16 +24,6 @@ std::optional<std::string> BuildNardelIpConfiguration(SignRcc& rcc);
 std::optional<std::string> BuildTQ40Configuration(SignRcc& rcc, const SignInfo& signInfo,
                                                   const std::string& sourceFile, std::uint8_t ipConfig,
                                                   const DateTime& now);
-
-// The writers: true when the file was written whole or when no file is due.
-bool ExportVetraConfiguration(SignRcc& rcc, const SignInfo& signInfo, const std::string& exportFile,
-                              const std::string& sourceFile, const std::string& mssFile, std::uint8_t ipConfig,
-                              InputSource inputSource);
-bool ExportNardelConfiguration(SignRcc& rcc, const SignInfo& signInfo, const std::string& exportFile,
-                               std::uint8_t ipConfig);
-bool ExportNardelIpConfiguration(SignRcc& rcc, const std::string& exportFile);
-bool ExportTQ40Configuration(SignRcc& rcc, const SignInfo& signInfo, const std::string& exportFile,
-                             const std::string& sourceFile, std::uint8_t ipConfig);
 
 // The selected devices below the selected LCCs and transponders of the first
 // selected control office, each level in key order. No value when no file is

@@ -88,7 +88,8 @@ const Writer Writers[] = {
      [](SignRcc& r, const SignInfo& s) {
          return BuildVetraConfiguration(r, s, "/data/CO10SITE.TMP", "", 1, InputSource::Database, TestMoment);
      }},
-    {"Nardel", [](SignRcc& r, const SignInfo& s, const std::string& f) { return ExportNardelConfiguration(r, s, f, 0); },
+    {"Nardel",
+     [](SignRcc& r, const SignInfo& s, const std::string& f) { return ExportNardelConfiguration(r, s, f, 0); },
      [](SignRcc& r, const SignInfo& s) { return BuildNardelConfiguration(r, s, 0); }},
     {"NardelIp", [](SignRcc& r, const SignInfo&, const std::string& f) { return ExportNardelIpConfiguration(r, f); },
      [](SignRcc& r, const SignInfo&) { return BuildNardelIpConfiguration(r); }},
