@@ -1,5 +1,6 @@
 #include "export/Exportfile.h"
 
+#include "support/FileContent.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,22 +10,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
-
-std::string ReadFile(const std::string& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const std::string& fileName, const std::string& content)
-{
-    std::ofstream(fileName, std::ios::binary) << content;
-}
 
 // Names in a folder, so that a test sees any file left behind.
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder)

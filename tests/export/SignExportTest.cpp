@@ -1,15 +1,14 @@
 #include "export/SignExport.h"
 
 #include "SignTreeFixture.h"
+#include "platform/SysUtils.h"
+#include "support/FileContent.h"
 #include "support/FixedClock.h"
 #include "support/TempDir.h"
-#include "platform/SysUtils.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -99,19 +98,6 @@ const Writer Writers[] = {
      },
      [](SignRcc& r, const SignInfo& s) { return BuildTQ40Configuration(r, s, "/data/CO10SITE.TMP", 1, TestMoment); }},
 };
-
-std::string ReadFile(const std::string& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void WriteFile(const std::string& fileName, const std::string& content)
-{
-    std::ofstream(fileName, std::ios::binary) << content;
-}
 
 using SignWritersTest = SignTreeTest;
 
