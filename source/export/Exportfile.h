@@ -3,11 +3,14 @@
 // each writer builds its whole file in memory as 8-bit text with CR LF line
 // ends, then writes it in one piece, or writes nothing when no file is due.
 
+#include "platform/DateTime.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+class BexorRcc;
 class SignInfo;
 class SignRcc;
 
@@ -45,6 +48,21 @@ private:
 // when an existing target may not be written.
 bool WriteExportFile(const std::string& fileName, const std::optional<std::string>& text);
 
+// The kind of KAVE file, from the output file's extension.
+enum class KaveFileKind : std::uint8_t { kav = 0, k2v = 1, ip = 2, bcf = 3 };
+
+// The KAVE file for the first selected control office of the tree and the
+// selected nodes below it, naming the database the tree was read from and the
+// moment of the import; none when no control office is selected or the first
+// selected one has no LCC. bexorVersion is 3, 4, 6 or 8, ipConfig 0 for RS485
+// and 1 for IP. Only the containers' cursors of the tree change.
+std::optional<std::string> KaveConfigurationText(BexorRcc& rcc, const std::string& sourceFile,
+                                                 std::uint8_t bexorVersion, std::uint8_t ipConfig, KaveFileKind kind,
+                                                 const DateTime& importedOn);
+// Writes that text to exportFile, stamped with Now(); see WriteExportFile.
+bool ExportKaveConfiguration(BexorRcc& rcc, const std::string& exportFile, const std::string& sourceFile,
+                             std::uint8_t bexorVersion, std::uint8_t ipConfig, KaveFileKind kind);
+
 // Where the tree was read from.
 enum class InputSource : std::uint8_t { TextFiles = 0, Database = 1 };
 
@@ -58,4 +76,3 @@ bool ExportNardelConfiguration(SignRcc& rcc, const SignInfo& signInfo, const std
 bool ExportNardelIpConfiguration(SignRcc& rcc, const std::string& exportFile);
 bool ExportTQ40Configuration(SignRcc& rcc, const SignInfo& signInfo, const std::string& exportFile,
                              const std::string& sourceFile, std::uint8_t ipConfig);
-
