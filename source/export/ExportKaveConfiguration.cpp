@@ -26,11 +26,24 @@ constexpr float kLoopStep = 0.01f;
 constexpr int kSiteSlots = 4;
 constexpr int kTableLanes = 7;
 constexpr int kLaneRecords = 8;
+// Values per lane of algorithms 1 and 5, per site of algorithms 2 and 4, and
+// of algorithm 3.
+constexpr std::int32_t kHioccValues = 4;
+constexpr std::int32_t kHiocc2Values = 5;
+constexpr std::int32_t kTableValues = 16;
+constexpr std::int32_t kCategoryValues = 8;
 
 // Two upper-case hex digits of the low 8 bits, then "H".
 std::string Hex(std::int32_t value)
 {
     return ByteToHexText(static_cast<std::uint8_t>(value)) + "H";
+}
+
+// A value of the algorithm block: hex byte and ",".
+void AppendValue(std::string& line, std::int32_t value)
+{
+    line += Hex(value);
+    line += ',';
 }
 
 // trunc((value - offset) / step) in single precision; 0 when the quotient is
@@ -79,7 +92,22 @@ struct SiteValues {
     std::int32_t hiocc2SmoothingFactor = 0, hiocc2BufferLength = 0;
 
     std::int32_t Lanes() const { return std::max(numLanes, 0); }
+    // Lanes are numbered from 0 with a hard shoulder and from 1 without; they
+    // read records 1 to NumLanes either way.
+    std::int32_t LaneNumber(std::int32_t record) const { return hardShoulder ? record - 1 : record; }
 };
+
+// The rise and fall tables of flow or speed, of a site and of the root.
+using SiteTable = void (BexorSite::*)(std::int32_t, std::int32_t, std::int32_t&) const;
+using RootTable = void (BexorRcc::*)(std::int32_t, std::int32_t, std::int32_t&) const;
+struct LaneTables {
+    SiteTable rise, fall;
+    RootTable defaultRise, defaultFall;
+};
+const LaneTables kFlowTables {&BexorSite::GetLaneRiseFlow, &BexorSite::GetLaneFallFlow,
+                              &BexorRcc::GetDefaultLaneRiseFlow, &BexorRcc::GetDefaultLaneFallFlow};
+const LaneTables kSpeedTables {&BexorSite::GetLaneRiseSpeed, &BexorSite::GetLaneFallSpeed,
+                               &BexorRcc::GetDefaultLaneRiseSpeed, &BexorRcc::GetDefaultLaneFallSpeed};
 
 class KaveWriter {
 public:
@@ -109,10 +137,14 @@ private:
     void SiteParameters(const std::vector<SiteValues>& sites);
     void SiteControl(const std::vector<SiteValues>& sites);
     void Algorithms(const OutstationDetails& details, const std::vector<SiteValues>& sites);
+    void LengthLine(std::int32_t length) { m_text.Line(Hex(length), ","); }
+    void HioccAlgorithm(const std::vector<SiteValues>& sites);
+    void CategoryAlgorithm(const OutstationDetails& details);
+    void Hiocc2Algorithm(const std::vector<SiteValues>& sites);
     SiteValues ReadSite(const BexorSite& site) const;
-    using SiteTable = void (BexorSite::*)(std::int32_t, std::int32_t, std::int32_t&) const;
-    using RootTable = void (BexorRcc::*)(std::int32_t, std::int32_t, std::int32_t&) const;
     void LaneTableRow(const SiteValues& site, SiteTable own, RootTable defaults, std::string& line) const;
+    void TableAlgorithm(const std::vector<SiteValues>& sites, std::int32_t SiteValues::*aggPeriod,
+                        std::int32_t SiteValues::*smoothingFactor, const LaneTables& tables);
 
     BexorRcc& m_rcc;
     std::uint8_t m_version;
@@ -367,39 +399,41 @@ void KaveWriter::LaneTableRow(const SiteValues& site, SiteTable own, RootTable d
             (m_rcc.*defaults)(row, lane, value);
         else if (hasRow)
             (site.site->*own)(row, lane, value);
-        line += Hex(value);
-        line += ',';
+        AppendValue(line, value);
     }
 }
 
-void KaveWriter::Algorithms(const OutstationDetails& details, const std::vector<SiteValues>& sites)
+// Algorithm 2 or 4: per site its two values, then the 7 rise and the 7 fall
+// values of its row.
+void KaveWriter::TableAlgorithm(const std::vector<SiteValues>& sites, std::int32_t SiteValues::*aggPeriod,
+                                std::int32_t SiteValues::*smoothingFactor, const LaneTables& tables)
 {
-    // Each algorithm's length counts the values written on its lines.
-    auto appendValue = [](std::string& line, std::int32_t value) {
-        line += Hex(value);
-        line += ',';
-    };
-    auto lengthLine = [this](std::int32_t length) { m_text.Line(Hex(length), ","); };
-    // Lane numbers and their records: with a hard shoulder the lanes are
-    // numbered from 0, without from 1; records 1 to NumLanes either way.
-    auto laneNumber = [](const SiteValues& site, std::int32_t record) {
-        return site.hardShoulder ? record - 1 : record;
-    };
-    const auto siteCount = static_cast<std::int32_t>(sites.size());
+    LengthLine(kTableValues * static_cast<std::int32_t>(sites.size()));
     std::string line;
+    for (const SiteValues& site : sites) {
+        line.clear();
+        AppendValue(line, site.*aggPeriod);
+        AppendValue(line, site.*smoothingFactor);
+        LaneTableRow(site, tables.rise, tables.defaultRise, line);
+        LaneTableRow(site, tables.fall, tables.defaultFall, line);
+        m_text.Line(line);
+    }
+}
 
-    m_text.Line("! Algorithm Parameters");
-
-    // 1: HIOCC.
+// Algorithm 1, HIOCC: per site its four values, then per lane its number,
+// threshold, period and lower occupancy.
+void KaveWriter::HioccAlgorithm(const std::vector<SiteValues>& sites)
+{
     std::int32_t length = 0;
     for (const SiteValues& site : sites)
-        length += 4 * (1 + site.Lanes());
-    lengthLine(length);
+        length += kHioccValues * (1 + site.Lanes());
+    LengthLine(length);
+    std::string line;
     for (const SiteValues& site : sites) {
         line.clear();
         for (std::int32_t value : {site.hioccSmoothingFactor, site.hioccScanRate, site.hioccArtRaisingLevel,
                                    site.hioccZeroOccupancy})
-            appendValue(line, value);
+            AppendValue(line, value);
         for (std::int32_t record = 1; record <= site.Lanes(); ++record) {
             std::int32_t occPeriod = 0, occThreshold = 0, lowerOcc = 0;
             if (site.defaults) {
@@ -409,51 +443,37 @@ void KaveWriter::Algorithms(const OutstationDetails& details, const std::vector<
                 std::int32_t lookup = record;
                 site.site->GetHioccLaneParameters(lookup, occPeriod, occThreshold, lowerOcc);
             }
-            for (std::int32_t value : {laneNumber(site, record), occThreshold, occPeriod, lowerOcc})
-                appendValue(line, value);
+            for (std::int32_t value : {site.LaneNumber(record), occThreshold, occPeriod, lowerOcc})
+                AppendValue(line, value);
         }
         m_text.Line(line);
     }
+}
 
-    // 2: flow.
-    lengthLine(16 * siteCount);
-    for (const SiteValues& site : sites) {
-        line.clear();
-        appendValue(line, site.flowAggPeriod);
-        appendValue(line, site.flowSmoothingFactor);
-        LaneTableRow(site, &BexorSite::GetLaneRiseFlow, &BexorRcc::GetDefaultLaneRiseFlow, line);
-        LaneTableRow(site, &BexorSite::GetLaneFallFlow, &BexorRcc::GetDefaultLaneFallFlow, line);
-        m_text.Line(line);
-    }
-
-    // 3: categories, one line for the outstation.
-    lengthLine(8);
-    line.clear();
+// Algorithm 3, categories: one line for the outstation.
+void KaveWriter::CategoryAlgorithm(const OutstationDetails& details)
+{
+    LengthLine(kCategoryValues);
+    std::string line;
     for (std::int32_t value : {15, 1, details.reportingOffset, Decimetres(m_cat1Length), Decimetres(m_cat2Length),
                                Decimetres(m_cat3Length), std::int32_t(m_laneGeneration), m_avgPeriod})
-        appendValue(line, value);
+        AppendValue(line, value);
     m_text.Line(line);
+}
 
-    // 4: speed.
-    lengthLine(16 * siteCount);
-    for (const SiteValues& site : sites) {
-        line.clear();
-        appendValue(line, site.speedAggPeriod);
-        appendValue(line, site.speedSmoothingFactor);
-        LaneTableRow(site, &BexorSite::GetLaneRiseSpeed, &BexorRcc::GetDefaultLaneRiseSpeed, line);
-        LaneTableRow(site, &BexorSite::GetLaneFallSpeed, &BexorRcc::GetDefaultLaneFallSpeed, line);
-        m_text.Line(line);
-    }
-
-    // 5: HIOCC2; no lane numbers.
-    length = 0;
+// Algorithm 5, HIOCC2: per site its two values, then per lane its five; no
+// lane numbers.
+void KaveWriter::Hiocc2Algorithm(const std::vector<SiteValues>& sites)
+{
+    std::int32_t length = 0;
     for (const SiteValues& site : sites)
-        length += 2 + 5 * site.Lanes();
-    lengthLine(length);
+        length += 2 + kHiocc2Values * site.Lanes();
+    LengthLine(length);
+    std::string line;
     for (const SiteValues& site : sites) {
         line.clear();
-        appendValue(line, site.hiocc2SmoothingFactor);
-        appendValue(line, site.hiocc2BufferLength);
+        AppendValue(line, site.hiocc2SmoothingFactor);
+        AppendValue(line, site.hiocc2BufferLength);
         for (std::int32_t record = 1; record <= site.Lanes(); ++record) {
             std::int32_t current = 0, smooth = 0, artificial = 0, preSet = 0, vehicles = 0;
             if (site.defaults)
@@ -461,11 +481,21 @@ void KaveWriter::Algorithms(const OutstationDetails& details, const std::vector<
             else if (record < kLaneRecords)
                 site.site->GetHiocc2LaneParameters(record, current, smooth, artificial, preSet, vehicles);
             for (std::int32_t value : {current, smooth, artificial, preSet, vehicles})
-                appendValue(line, value);
+                AppendValue(line, value);
         }
         m_text.Line(line);
     }
+}
 
+// Each algorithm starts with the number of values on its lines.
+void KaveWriter::Algorithms(const OutstationDetails& details, const std::vector<SiteValues>& sites)
+{
+    m_text.Line("! Algorithm Parameters");
+    HioccAlgorithm(sites);
+    TableAlgorithm(sites, &SiteValues::flowAggPeriod, &SiteValues::flowSmoothingFactor, kFlowTables);
+    CategoryAlgorithm(details);
+    TableAlgorithm(sites, &SiteValues::speedAggPeriod, &SiteValues::speedSmoothingFactor, kSpeedTables);
+    Hiocc2Algorithm(sites);
     m_text.Line("!Algorithms 6-8 not defined");
     m_text.Line("00H,");
     m_text.Line("00H,");

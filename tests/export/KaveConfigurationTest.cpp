@@ -354,7 +354,9 @@ TEST(KaveConfiguration, GoldenFilePerKind)
 {
     KaveTree tree;
     BuildFixture(tree);
-    struct Case { const char* name; KaveFileKind kind; std::uint8_t version; std::uint8_t ipConfig; std::string golden; };
+    struct Case {
+        const char* name; KaveFileKind kind; std::uint8_t version; std::uint8_t ipConfig; std::string golden;
+    };
     const Case cases[] = {
         {"kav", KaveFileKind::kav, 3, 0, GoldenKav()},
         {"k2v", KaveFileKind::k2v, 6, 0, GoldenK2v()},
@@ -460,7 +462,8 @@ TEST(KaveConfiguration, LoopCodesInSinglePrecision)
         // Below the offset the code wraps.
         {3.0f, 0.5f, "CEH,CEH,01H\t! Site 1: Loop Spacing: 3m; Loop length: 0.5m; Number of lanes: 1"},
         // No integer: 00H.
-        {nan, 1e30f, "00H,00H,01H\t! Site 1: Loop Spacing: NANm; Loop length: 1.00000001504747E30m; Number of lanes: 1"},
+        {nan, 1e30f, "00H,00H,01H\t! Site 1: Loop Spacing: NANm; Loop length: 1.00000001504747E30m; "
+                     "Number of lanes: 1"},
     };
     for (const Case& c : cases) {
         KaveTree tree;
@@ -508,7 +511,8 @@ TEST(KaveConfiguration, OutstationWithoutSitesUsingTheDefaults)
                   "!00H,00H,00H\t! Site " + n + ": Loop Spacing: 0m; Loop length: 0m; Number of lanes: 0");
         EXPECT_EQ(LineWith(text, "\t\t! Site " + n), "00H\t\t! Site " + n);
     }
-    EXPECT_EQ(AlgorithmLines(text), (Lines {"00H,", "00H,", "08H,", "0FH,01H,23H,00H,00H,00H,00H,00H,", "00H,", "00H,"}));
+    EXPECT_EQ(AlgorithmLines(text),
+              (Lines {"00H,", "00H,", "08H,", "0FH,01H,23H,00H,00H,00H,00H,00H,", "00H,", "00H,"}));
     ExpectWellFormed(text);
 }
 
@@ -601,7 +605,8 @@ TEST(KaveConfiguration, WalkSkipsWhatIsNotWritten)
     KaveTree inactive;
     inactive.ControlOffice(10, true);
     inactive.Lcc(10, 1, "LCC", true);
-    EXPECT_EQ(Text(inactive.rcc, 3, 0, KaveFileKind::kav), Join({kHeader, {"0\t\t! Data Issue Number", "", "! End of File"}}));
+    EXPECT_EQ(Text(inactive.rcc, 3, 0, KaveFileKind::kav),
+              Join({kHeader, {"0\t\t! Data Issue Number", "", "! End of File"}}));
 }
 
 TEST(KaveConfiguration, NoFileDue)
