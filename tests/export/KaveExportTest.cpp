@@ -2,13 +2,14 @@
 
 #include "export/KaveTree.h"
 #include "support/CommaLocale.h"
+#include "support/FileContent.h"
 #include "support/FixedClock.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
+#include <filesystem>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -333,12 +334,6 @@ std::string GoldenBcfIp()
                  CommonConfiguration("YES"), kOutstationRest});
 }
 
-std::string ReadFile(const std::string& fileName)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The one line of the text that contains `part`, or "" when there is none.
 std::string LineWith(const std::string& text, const std::string& part)
 {
@@ -625,7 +620,7 @@ TEST(KaveConfiguration, NoFileDue)
 
     TempDir temp;
     const std::string target = temp.File("site.kav");
-    std::ofstream(target, std::ios::binary) << "kept";
+    WriteFile(target, "kept");
     EXPECT_TRUE(ExportKaveConfiguration(noLcc.rcc, target, kSource, 3, 0, KaveFileKind::kav));
     EXPECT_EQ(ReadFile(target), "kept");
 }
@@ -640,7 +635,7 @@ TEST(KaveConfiguration, WritesTheFileUnderACommaLocale)
         GTEST_SKIP() << "no locale with a decimal comma could be set up";
     TempDir temp;
     const std::string target = temp.File("site.bcf");
-    std::ofstream(target, std::ios::binary) << "an earlier file";
+    WriteFile(target, "an earlier file");
     EXPECT_TRUE(ExportKaveConfiguration(tree.rcc, target, kSource, 8, 1, KaveFileKind::bcf));
     EXPECT_EQ(ReadFile(target), GoldenBcfIp());
 }
@@ -650,7 +645,7 @@ TEST(KaveConfiguration, FailedWriteReturnsFalse)
     KaveTree tree;
     BuildFixture(tree);
     TempDir temp;
-    std::ofstream(temp.File("plain"), std::ios::binary) << "x";
+    WriteFile(temp.File("plain"), "x");
     EXPECT_FALSE(ExportKaveConfiguration(tree.rcc, temp.File("plain") + "/site.kav", kSource, 3, 0,
                                          KaveFileKind::kav));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1);
