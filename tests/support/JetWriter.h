@@ -1,0 +1,35 @@
+#pragma once
+// Writes small Access (Jet 4) database files for tests: the header page,
+// MSysObjects, one table definition per table, data pages, usage maps and the
+// column properties DefaultValue and Required. No indexes, no relationships.
+
+#include "platform/database/TableData.h"
+#include "platform/database/Variant.h"
+
+#include <string>
+#include <vector>
+
+struct JetColumn {
+    JetColumn(std::string name_, FieldType type_ = FieldType::Text, int size_ = 50, std::string defaultValue_ = {},
+              bool required_ = false)
+        : name(std::move(name_)), type(type_), size(size_), defaultValue(std::move(defaultValue_)),
+          required(required_)
+    {
+    }
+
+    std::string name;
+    FieldType type = FieldType::Text;
+    int size = 50;            // characters of a Text column
+    std::string defaultValue; // Access expression text; empty for none
+    bool required = false;
+};
+
+struct JetTable {
+    std::string name;
+    std::vector<JetColumn> columns;
+    std::vector<std::vector<Variant>> rows; // one value per column
+};
+
+// Raises std::runtime_error for what the writer cannot write (a row longer
+// than a page, a value its column cannot hold, an unsupported column type).
+void WriteJetDatabase(const std::string& fileName, const std::vector<JetTable>& tables);
