@@ -116,3 +116,26 @@ TEST(JetWriter, WritesWhatMdbtoolsReads)
     EXPECT_NE(properties.find("DefaultValue: \"def\""), std::string::npos) << properties;
     EXPECT_NE(properties.find("DefaultValue: Now()"), std::string::npos) << properties;
 }
+
+// The properties of a table of 200 columns span several long-value pages and
+// its definition two pages.
+TEST(JetWriter, WritesWideTablesMdbtoolsReads)
+{
+    TempDir folder;
+    const std::string file = folder.File("wide.mdb");
+    JetTable wide;
+    wide.name = "Wide";
+    std::vector<Variant> row;
+    for (int i = 1; i <= 200; ++i) {
+        wide.columns.push_back({"LongColumnNameNumber" + std::to_string(i), FieldType::LongInteger, 0,
+                                std::to_string(i * 3)});
+        row.emplace_back(i);
+    }
+    wide.rows.push_back(std::move(row));
+    WriteJetDatabase(file, {wide});
+    const std::string properties = RunTool("mdb-prop '" + file + "' Wide");
+    EXPECT_NE(properties.find("name: LongColumnNameNumber200\n\tDefaultValue: 600\n"),
+              std::string::npos) << properties.substr(0, 400);
+    const std::string csv = RunTool("mdb-export '" + file + "' Wide");
+    EXPECT_EQ(csv.substr(csv.size() - 13), ",198,199,200\n");
+}
