@@ -12,7 +12,6 @@
 #include "configuration/Qelm2Device.h"
 #include "configuration/SignInfo.h"
 #include "platform/DateTime.h"
-#include "platform/SysUtils.h"
 
 namespace {
 
