@@ -13,6 +13,11 @@ std::uint8_t GetLinkNumber(std::uint8_t address)
     return static_cast<std::uint8_t>((address >> 6) & 3);
 }
 
+std::string SourceDatabaseName(const std::string& sourceFile)
+{
+    return ChangeFileExt(sourceFile, ".mdb");
+}
+
 namespace {
 
 // Creates a new, unique file beside the target (hidden, named after it), with

@@ -40,6 +40,10 @@ private:
     std::string m_text;
 };
 
+// The user's database as the headers name it: the file the tree was read
+// from, which is its temporary copy, with the extension ".mdb".
+std::string SourceDatabaseName(const std::string& sourceFile);
+
 // Writes a built file. With no text nothing is opened, and an existing file
 // keeps its content: the result is true. Otherwise the text goes unchanged to
 // a new file in the target's folder, which then replaces the target, so a
@@ -66,13 +70,31 @@ bool ExportKaveConfiguration(BexorRcc& rcc, const std::string& exportFile, const
 // Where the tree was read from.
 enum class InputSource : std::uint8_t { TextFiles = 0, Database = 1 };
 
-// The writers of the signalling-side files: true when the file was written
-// whole or when no file is due. ipConfig is 0 for RS485, 1 for IP.
+// The files of the signalling-side tools, each for the selected devices below
+// the selected LCCs and transponders of the first selected control office;
+// none when no control office is selected or the first selected one has no
+// LCC. ipConfig is 0 for RS485 and 1 for IP. sourceFile is the database the
+// tree was read from (its temporary copy), or with text-file input the
+// DEVICE.SIG file, beside mssFile. Only the containers' cursors of the tree
+// change. Each writer writes its text to exportFile, stamped with Now(); see
+// WriteExportFile.
+std::optional<std::string> VetraConfigurationText(SignRcc& rcc, const SignInfo& signInfo,
+                                                  const std::string& sourceFile, const std::string& mssFile,
+                                                  std::uint8_t ipConfig, InputSource inputSource,
+                                                  const DateTime& importedOn);
 bool ExportVetraConfiguration(SignRcc& rcc, const SignInfo& signInfo, const std::string& exportFile,
                               const std::string& sourceFile, const std::string& mssFile, std::uint8_t ipConfig,
                               InputSource inputSource);
+
+std::optional<std::string> NardelConfigurationText(SignRcc& rcc, const SignInfo& signInfo, std::uint8_t ipConfig);
 bool ExportNardelConfiguration(SignRcc& rcc, const SignInfo& signInfo, const std::string& exportFile,
                                std::uint8_t ipConfig);
+
+std::optional<std::string> NardelIpConfigurationText(SignRcc& rcc);
 bool ExportNardelIpConfiguration(SignRcc& rcc, const std::string& exportFile);
+
+std::optional<std::string> TQ40ConfigurationText(SignRcc& rcc, const SignInfo& signInfo,
+                                                 const std::string& sourceFile, std::uint8_t ipConfig,
+                                                 const DateTime& importedOn);
 bool ExportTQ40Configuration(SignRcc& rcc, const SignInfo& signInfo, const std::string& exportFile,
                              const std::string& sourceFile, std::uint8_t ipConfig);

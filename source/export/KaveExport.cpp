@@ -204,7 +204,7 @@ void KaveWriter::Header(const std::string& sourceFile, const DateTime& importedO
     m_text.Line("!--------------------------------");
     m_text.Line();
     // The wizard passes its temporary copy; the user knows the database.
-    m_text.Line("!Produced From File: ", ChangeFileExt(sourceFile, ".mdb"));
+    m_text.Line("!Produced From File: ", SourceDatabaseName(sourceFile));
     m_text.Line("!Imported On: ", DateTimeToStr(importedOn));
     m_text.Line();
 }

@@ -159,7 +159,7 @@ bool IsNardelClass(SignDeviceClass deviceClass)
 
 } // namespace
 
-std::optional<std::string> BuildNardelConfiguration(SignRcc& rcc, const SignInfo& signInfo, std::uint8_t ipConfig)
+std::optional<std::string> NardelConfigurationText(SignRcc& rcc, const SignInfo& signInfo, std::uint8_t ipConfig)
 {
     const auto devices = SelectedSignDevices(rcc);
     if (!devices)
@@ -177,5 +177,5 @@ std::optional<std::string> BuildNardelConfiguration(SignRcc& rcc, const SignInfo
 bool ExportNardelConfiguration(SignRcc& rcc, const SignInfo& signInfo, const std::string& exportFile,
                                std::uint8_t ipConfig)
 {
-    return WriteExportFile(exportFile, BuildNardelConfiguration(rcc, signInfo, ipConfig));
+    return WriteExportFile(exportFile, NardelConfigurationText(rcc, signInfo, ipConfig));
 }

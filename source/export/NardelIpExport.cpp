@@ -8,7 +8,7 @@
 #include "configuration/Qelm2Device.h"
 #include "platform/SysUtils.h"
 
-std::optional<std::string> BuildNardelIpConfiguration(SignRcc& rcc)
+std::optional<std::string> NardelIpConfigurationText(SignRcc& rcc)
 {
     const auto devices = SelectedSignDevices(rcc);
     if (!devices)
@@ -33,5 +33,5 @@ std::optional<std::string> BuildNardelIpConfiguration(SignRcc& rcc)
 
 bool ExportNardelIpConfiguration(SignRcc& rcc, const std::string& exportFile)
 {
-    return WriteExportFile(exportFile, BuildNardelIpConfiguration(rcc));
+    return WriteExportFile(exportFile, NardelIpConfigurationText(rcc));
 }

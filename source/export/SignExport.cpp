@@ -98,11 +98,6 @@ std::string CieModeText(std::int32_t cieMode)
     return SignInfo::GetCIEModeText(static_cast<CIEMode>(known ? cieMode : 0xFF));
 }
 
-std::string SourceDatabaseName(const std::string& sourceFile)
-{
-    return ChangeFileExt(sourceFile, ".mdb");
-}
-
 std::string IpAndPortText(const std::string& ipAddress, std::int32_t port)
 {
     return ipAddress + ":" + IntToStr(port);

@@ -11,19 +11,6 @@
 #include <vector>
 
 class Qelm2Device;
-struct DateTime;
-
-// The writers' texts, built from the tree and the time; no value when no file
-// is due. ipConfig is 0 for RS485, 1 for IP.
-std::optional<std::string> BuildVetraConfiguration(SignRcc& rcc, const SignInfo& signInfo,
-                                                   const std::string& sourceFile, const std::string& mssFile,
-                                                   std::uint8_t ipConfig, InputSource inputSource,
-                                                   const DateTime& now);
-std::optional<std::string> BuildNardelConfiguration(SignRcc& rcc, const SignInfo& signInfo, std::uint8_t ipConfig);
-std::optional<std::string> BuildNardelIpConfiguration(SignRcc& rcc);
-std::optional<std::string> BuildTQ40Configuration(SignRcc& rcc, const SignInfo& signInfo,
-                                                  const std::string& sourceFile, std::uint8_t ipConfig,
-                                                  const DateTime& now);
 
 // The selected devices below the selected LCCs and transponders of the first
 // selected control office, each level in key order. No value when no file is
@@ -77,9 +64,6 @@ std::string Ms4PlainMnemonic(const std::string& qnlMnemonic);
 // The catalogue's text of a device's CIE mode; "0" for a mode outside the
 // enumeration.
 std::string CieModeText(std::int32_t cieMode);
-
-// The user's database, named by the temporary copy the tree was read from.
-std::string SourceDatabaseName(const std::string& sourceFile);
 
 // "ip:port".
 std::string IpAndPortText(const std::string& ipAddress, std::int32_t port);

@@ -48,9 +48,9 @@ void AppendDeviceSection(ExportText& text, const Qelm2Device& device, const Sign
 
 } // namespace
 
-std::optional<std::string> BuildTQ40Configuration(SignRcc& rcc, const SignInfo& signInfo,
-                                                  const std::string& sourceFile, std::uint8_t ipConfig,
-                                                  const DateTime& now)
+std::optional<std::string> TQ40ConfigurationText(SignRcc& rcc, const SignInfo& signInfo,
+                                                 const std::string& sourceFile, std::uint8_t ipConfig,
+                                                 const DateTime& importedOn)
 {
     const bool ip = ipConfig == 1;
     ExportText text;
@@ -58,7 +58,7 @@ std::optional<std::string> BuildTQ40Configuration(SignRcc& rcc, const SignInfo& 
     text.Line("; Example Device Configuration for an");
     text.Line(ip ? "; TCP/IP link of an IP Enabled Transponder" : "; RS-485 link of a Standard Transponder");
     text.Line("; Quenley");
-    text.Line("; ", DateTimeToStr(now));
+    text.Line("; ", DateTimeToStr(importedOn));
     text.Line("; Produced From File: ", SourceDatabaseName(sourceFile));
     text.Line();
 
@@ -76,5 +76,5 @@ std::optional<std::string> BuildTQ40Configuration(SignRcc& rcc, const SignInfo& 
 bool ExportTQ40Configuration(SignRcc& rcc, const SignInfo& signInfo, const std::string& exportFile,
                              const std::string& sourceFile, std::uint8_t ipConfig)
 {
-    return WriteExportFile(exportFile, BuildTQ40Configuration(rcc, signInfo, sourceFile, ipConfig, Now()));
+    return WriteExportFile(exportFile, TQ40ConfigurationText(rcc, signInfo, sourceFile, ipConfig, Now()));
 }

@@ -91,10 +91,10 @@ std::string DeviceLine(const Qelm2Device& device, const SignInfo& signInfo, bool
 
 } // namespace
 
-std::optional<std::string> BuildVetraConfiguration(SignRcc& rcc, const SignInfo& signInfo,
-                                                   const std::string& sourceFile, const std::string& mssFile,
-                                                   std::uint8_t ipConfig, InputSource inputSource,
-                                                   const DateTime& now)
+std::optional<std::string> VetraConfigurationText(SignRcc& rcc, const SignInfo& signInfo,
+                                                  const std::string& sourceFile, const std::string& mssFile,
+                                                  std::uint8_t ipConfig, InputSource inputSource,
+                                                  const DateTime& importedOn)
 {
     ExportText text;
     for (const char* line : Legend)
@@ -104,7 +104,7 @@ std::optional<std::string> BuildVetraConfiguration(SignRcc& rcc, const SignInfo&
         text.Line(";Produced from file: ", SourceDatabaseName(sourceFile));
     else
         text.Line(";Produced from ", sourceFile, " and ", mssFile, " files");
-    text.Line(";Imported on: ", DateTimeToStr(now));
+    text.Line(";Imported on: ", DateTimeToStr(importedOn));
     text.Line();
 
     const auto devices = SelectedSignDevices(rcc);
@@ -123,5 +123,5 @@ bool ExportVetraConfiguration(SignRcc& rcc, const SignInfo& signInfo, const std:
                               InputSource inputSource)
 {
     return WriteExportFile(exportFile,
-                           BuildVetraConfiguration(rcc, signInfo, sourceFile, mssFile, ipConfig, inputSource, Now()));
+                           VetraConfigurationText(rcc, signInfo, sourceFile, mssFile, ipConfig, inputSource, Now()));
 }

@@ -66,7 +66,7 @@ using NardelTest = SignTreeTest;
 TEST_F(NardelTest, SerialFile)
 {
     BuildFullTree();
-    EXPECT_EQ(BuildNardelConfiguration(rcc, signInfo, 0), FullTreeFile);
+    EXPECT_EQ(NardelConfigurationText(rcc, signInfo, 0), FullTreeFile);
 }
 
 TEST_F(NardelTest, IpFileNamesLinkZeroThroughout)
@@ -74,7 +74,7 @@ TEST_F(NardelTest, IpFileNamesLinkZeroThroughout)
     BuildFullTree();
     const std::string expected = std::regex_replace(FullTreeFile, std::regex("\\[Link[0-3]Addr"), "[Link0Addr");
     ASSERT_NE(expected, FullTreeFile);
-    EXPECT_EQ(BuildNardelConfiguration(rcc, signInfo, 1), expected);
+    EXPECT_EQ(NardelConfigurationText(rcc, signInfo, 1), expected);
 }
 
 struct SectionCase {
@@ -153,7 +153,7 @@ TEST_F(NardelTest, Sections)
         rcc.Clear();
         BuildEmptyTransponder();
         c.addDevice(rcc);
-        EXPECT_EQ(BuildNardelConfiguration(rcc, signInfo, 0), c.file);
+        EXPECT_EQ(NardelConfigurationText(rcc, signInfo, 0), c.file);
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(NardelTest, DevicesSharingAnAddressByteRepeatTheHeader)
     AddDevice(rcc, &SignRcc::AddMatrixIndicator, 10, 2, 5, 83, "M25/0001A")->SetSettings(41, 0, 0);
     const std::string section =
         CrLfLines({"DB1=00000000", "DB2=00000000"}) + MaskLines + IndicatorTail;
-    EXPECT_EQ(BuildNardelConfiguration(rcc, signInfo, 0),
+    EXPECT_EQ(NardelConfigurationText(rcc, signInfo, 0),
               CrLfLines({"[Link1Addr53]", "Mnemonic=EMI409", "GeogAddr=M25/0001A"}) + section +
                   CrLfLines({"[Link1Addr53]", "Mnemonic=EMI407", "GeogAddr=M25/0002A"}) + section);
 }
@@ -175,7 +175,7 @@ TEST_F(NardelTest, DevicesSharingAnAddressByteRepeatTheHeader)
 TEST_F(NardelTest, NoSelectedDeviceGivesAnEmptyFile)
 {
     BuildEmptyTransponder();
-    EXPECT_EQ(BuildNardelConfiguration(rcc, signInfo, 0), std::string());
+    EXPECT_EQ(NardelConfigurationText(rcc, signInfo, 0), std::string());
 }
 
 } // namespace

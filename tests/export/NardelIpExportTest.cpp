@@ -23,7 +23,7 @@ using NardelIpTest = SignTreeTest;
 TEST_F(NardelIpTest, File)
 {
     BuildFullTree();
-    EXPECT_EQ(BuildNardelIpConfiguration(rcc),
+    EXPECT_EQ(NardelIpConfigurationText(rcc),
               FixedLines + CrLfLines({
                                "[/003]", "Address=10.1.0.3", "Port=5003",     //
                                "[/004]", "Address=10.1.0.4", "Port=5004",     //
@@ -47,16 +47,16 @@ TEST_F(NardelIpTest, SharedAddressBytesAndEmptySettings)
     AddPath(rcc, 10, 2, 6);
     AddDevice(rcc, &SignRcc::AddALM, 10, 2, 5, 5, "A1/0005A");
     AddDevice(rcc, &SignRcc::AddMetDetector, 10, 2, 6, 5, "A1/0005B")->SetIpSettings("", 0, "", "");
-    EXPECT_EQ(BuildNardelIpConfiguration(rcc), FixedLines + CrLfLines({
-                                                               "[/005]", "Address=10.1.0.5", "Port=5005", //
-                                                               "[/005]", "Address=", "Port=0",            //
-                                                           }));
+    EXPECT_EQ(NardelIpConfigurationText(rcc), FixedLines + CrLfLines({
+                                                              "[/005]", "Address=10.1.0.5", "Port=5005", //
+                                                              "[/005]", "Address=", "Port=0",            //
+                                                          }));
 }
 
 TEST_F(NardelIpTest, NoSelectedDeviceGivesTheFixedLines)
 {
     BuildEmptyTransponder();
-    EXPECT_EQ(BuildNardelIpConfiguration(rcc), FixedLines);
+    EXPECT_EQ(NardelIpConfigurationText(rcc), FixedLines);
 }
 
 } // namespace

@@ -85,18 +85,18 @@ const Writer Writers[] = {
          return ExportVetraConfiguration(r, s, f, "/data/CO10SITE.TMP", "", 1, InputSource::Database);
      },
      [](SignRcc& r, const SignInfo& s) {
-         return BuildVetraConfiguration(r, s, "/data/CO10SITE.TMP", "", 1, InputSource::Database, TestMoment);
+         return VetraConfigurationText(r, s, "/data/CO10SITE.TMP", "", 1, InputSource::Database, TestMoment);
      }},
     {"Nardel",
      [](SignRcc& r, const SignInfo& s, const std::string& f) { return ExportNardelConfiguration(r, s, f, 0); },
-     [](SignRcc& r, const SignInfo& s) { return BuildNardelConfiguration(r, s, 0); }},
+     [](SignRcc& r, const SignInfo& s) { return NardelConfigurationText(r, s, 0); }},
     {"NardelIp", [](SignRcc& r, const SignInfo&, const std::string& f) { return ExportNardelIpConfiguration(r, f); },
-     [](SignRcc& r, const SignInfo&) { return BuildNardelIpConfiguration(r); }},
+     [](SignRcc& r, const SignInfo&) { return NardelIpConfigurationText(r); }},
     {"TQ40",
      [](SignRcc& r, const SignInfo& s, const std::string& f) {
          return ExportTQ40Configuration(r, s, f, "/data/CO10SITE.TMP", 1);
      },
-     [](SignRcc& r, const SignInfo& s) { return BuildTQ40Configuration(r, s, "/data/CO10SITE.TMP", 1, TestMoment); }},
+     [](SignRcc& r, const SignInfo& s) { return TQ40ConfigurationText(r, s, "/data/CO10SITE.TMP", 1, TestMoment); }},
 };
 
 using SignWritersTest = SignTreeTest;

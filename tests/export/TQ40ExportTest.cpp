@@ -44,7 +44,7 @@ TEST_F(TQ40Test, SerialFile)
                                                     "",
                                                 }) +
                                  "; End of File";
-    EXPECT_EQ(BuildTQ40Configuration(rcc, signInfo, "/data/CO10SITE.TMP", 0, TestMoment), expected);
+    EXPECT_EQ(TQ40ConfigurationText(rcc, signInfo, "/data/CO10SITE.TMP", 0, TestMoment), expected);
 }
 
 // Over IP the fixed LCC and gateway mask values stand beside the device's
@@ -80,13 +80,13 @@ TEST_F(TQ40Test, IpFile)
                                                 "",
                                             }) +
                                  "; End of File";
-    EXPECT_EQ(BuildTQ40Configuration(rcc, signInfo, "/data/CO10SITE.TMP", 1, TestMoment), expected);
+    EXPECT_EQ(TQ40ConfigurationText(rcc, signInfo, "/data/CO10SITE.TMP", 1, TestMoment), expected);
 }
 
 TEST_F(TQ40Test, NoSelectedDeviceStillGivesTheFile)
 {
     BuildEmptyTransponder();
-    EXPECT_EQ(BuildTQ40Configuration(rcc, signInfo, "/data/CO10SITE.TMP", 0, TestMoment),
+    EXPECT_EQ(TQ40ConfigurationText(rcc, signInfo, "/data/CO10SITE.TMP", 0, TestMoment),
               SerialHeader + "\r\n; End of File");
 }
 

@@ -49,8 +49,8 @@ TEST_F(VetraTest, SerialFileFromDatabase)
                                                       "",
                                                   }) +
                                  "; End of File";
-    EXPECT_EQ(BuildVetraConfiguration(rcc, signInfo, "/data/CO10SITE.TMP", "/data/DEVICE.MSS", 0,
-                                      InputSource::Database, TestMoment),
+    EXPECT_EQ(VetraConfigurationText(rcc, signInfo, "/data/CO10SITE.TMP", "/data/DEVICE.MSS", 0,
+                                     InputSource::Database, TestMoment),
               expected);
 }
 
@@ -77,8 +77,8 @@ TEST_F(VetraTest, IpFileFromTextFiles)
             "",
         }) +
         "; End of File";
-    EXPECT_EQ(BuildVetraConfiguration(rcc, signInfo, "/in/DEVICE.SIG", "/in/DEVICE.MSS", 1, InputSource::TextFiles,
-                                      TestMoment),
+    EXPECT_EQ(VetraConfigurationText(rcc, signInfo, "/in/DEVICE.SIG", "/in/DEVICE.MSS", 1, InputSource::TextFiles,
+                                     TestMoment),
               expected);
 }
 
@@ -158,8 +158,8 @@ TEST_F(VetraTest, DeviceLines)
         rcc.Clear();
         BuildEmptyTransponder();
         c.addDevice(rcc);
-        EXPECT_EQ(BuildVetraConfiguration(rcc, signInfo, "/data/CO10SITE.TMP", "", c.ipConfig, InputSource::Database,
-                                          TestMoment),
+        EXPECT_EQ(VetraConfigurationText(rcc, signInfo, "/data/CO10SITE.TMP", "", c.ipConfig, InputSource::Database,
+                                         TestMoment),
                   DatabaseHeader + c.line + "\r\n\r\n; End of File");
     }
 }
@@ -167,7 +167,7 @@ TEST_F(VetraTest, DeviceLines)
 TEST_F(VetraTest, NoSelectedDeviceStillGivesTheFile)
 {
     BuildEmptyTransponder();
-    EXPECT_EQ(BuildVetraConfiguration(rcc, signInfo, "/data/CO10SITE.TMP", "", 0, InputSource::Database, TestMoment),
+    EXPECT_EQ(VetraConfigurationText(rcc, signInfo, "/data/CO10SITE.TMP", "", 0, InputSource::Database, TestMoment),
               DatabaseHeader + "\r\n; End of File");
 }
 
