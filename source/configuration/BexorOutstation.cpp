@@ -50,17 +50,13 @@ void BexorOutstation::GetLoopValue(std::int32_t index, std::int32_t& value) cons
 void BexorOutstation::SetCommonConfiguration(std::int32_t maxPresenceTime, std::int32_t maxAbsenceTime,
                                              std::int32_t oalLoggingControl)
 {
-    m_maxPresenceTime = maxPresenceTime;
-    m_maxAbsenceTime = maxAbsenceTime;
-    m_oalLoggingControl = oalLoggingControl;
+    m_commonConfiguration.Set(maxPresenceTime, maxAbsenceTime, oalLoggingControl);
 }
 
 void BexorOutstation::GetCommonConfiguration(std::int32_t& maxPresenceTime, std::int32_t& maxAbsenceTime,
                                              std::int32_t& oalLoggingControl) const
 {
-    maxPresenceTime = m_maxPresenceTime;
-    maxAbsenceTime = m_maxAbsenceTime;
-    oalLoggingControl = m_oalLoggingControl;
+    m_commonConfiguration.Get(maxPresenceTime, maxAbsenceTime, oalLoggingControl);
 }
 
 bool BexorOutstation::AddSite(BexorSite* site)

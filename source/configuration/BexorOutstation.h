@@ -3,6 +3,7 @@
 // common configuration, and the detector sites it owns.
 
 #include "configuration/BexorSite.h"
+#include "configuration/CommonConfiguration.h"
 #include "configuration/DeviceMap.h"
 #include "configuration/Qelm2Device.h"
 
@@ -46,9 +47,7 @@ public:
     std::int32_t GetSiteCount() const;
 
 private:
-    std::int32_t m_maxPresenceTime = 0;
-    std::int32_t m_maxAbsenceTime = 0;
-    std::int32_t m_oalLoggingControl = 0;
+    CommonConfiguration m_commonConfiguration;
     std::uint8_t m_commFlag = 0;
     std::int32_t m_reportingOffset = 0;
     std::string m_description;

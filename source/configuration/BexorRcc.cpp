@@ -1,6 +1,7 @@
 #include "configuration/BexorRcc.h"
 
 #include "configuration/ControlOfficeCode.h"
+#include "configuration/LevelKeys.h"
 
 BexorRcc::~BexorRcc()
 {
@@ -14,8 +15,7 @@ void BexorRcc::Clear()
 
 bool BexorRcc::AddControlOffice(BexorControlOffice* controlOffice)
 {
-    return controlOffice
-        && m_controlOffices.Add(DeviceKey(controlOffice->GetControlOfficeAddress(), 0, 0, 0, 0, ""), controlOffice);
+    return controlOffice && m_controlOffices.Add(ControlOfficeKey(*controlOffice), controlOffice);
 }
 
 BexorControlOffice* BexorRcc::FindControlOffice(DeviceKey key) const
@@ -23,50 +23,28 @@ BexorControlOffice* BexorRcc::FindControlOffice(DeviceKey key) const
     return m_controlOffices.Find(key);
 }
 
-// The walk down to a node's parent, one level at a time, keyed by the node's
-// own address bytes.
-BexorControlOffice* BexorRcc::ControlOfficeOf(const Qelm2Device& node) const
-{
-    return FindControlOffice(DeviceKey(node.GetControlOfficeAddress(), 0, 0, 0, 0, ""));
-}
-
-BexorLcc* BexorRcc::LccOf(const Qelm2Device& node) const
-{
-    BexorControlOffice* controlOffice = ControlOfficeOf(node);
-    return controlOffice
-        ? controlOffice->FindLcc(DeviceKey(node.GetControlOfficeAddress(), node.GetLccAddress(), 0, 0, 0, ""))
-        : nullptr;
-}
-
-BexorTransponder* BexorRcc::TransponderOf(const Qelm2Device& node) const
-{
-    BexorLcc* lcc = LccOf(node);
-    return lcc ? lcc->FindTransponder(DeviceKey(node.GetControlOfficeAddress(), node.GetLccAddress(),
-                                                node.GetTransponderAddress(), 0, 0, ""))
-               : nullptr;
-}
-
+// The outstation of a site, reached by the site's own address bytes.
 BexorOutstation* BexorRcc::OutstationOf(const Qelm2Device& node) const
 {
-    BexorTransponder* transponder = TransponderOf(node);
+    BexorTransponder* transponder = FindTransponderOf(m_controlOffices, node);
     return transponder ? transponder->FindOutstation(AddressKey(node)) : nullptr;
 }
 
 bool BexorRcc::AddLcc(BexorLcc* lcc)
 {
-    BexorControlOffice* controlOffice = lcc ? ControlOfficeOf(*lcc) : nullptr;
+    BexorControlOffice* controlOffice = lcc ? m_controlOffices.Find(ControlOfficeKey(*lcc)) : nullptr;
     return controlOffice && controlOffice->AddLcc(lcc);
 }
 
 bool BexorRcc::AddTransponder(BexorTransponder* transponder)
 {
-    BexorLcc* lcc = transponder ? LccOf(*transponder) : nullptr;
+    BexorLcc* lcc = transponder ? FindLccOf(m_controlOffices, *transponder) : nullptr;
     return lcc && lcc->AddTransponder(transponder);
 }
 
 bool BexorRcc::AddOutstation(BexorOutstation* outstation)
 {
-    BexorTransponder* transponder = outstation ? TransponderOf(*outstation) : nullptr;
+    BexorTransponder* transponder = outstation ? FindTransponderOf(m_controlOffices, *outstation) : nullptr;
     return transponder && transponder->AddOutstation(outstation);
 }
 
@@ -82,17 +60,13 @@ BexorControlOffice* BexorRcc::GetNextControlOffice() { return m_controlOffices.G
 void BexorRcc::SetDefaultCommonConfiguration(std::int32_t maxPresenceTime, std::int32_t maxAbsenceTime,
                                              std::int32_t oalLoggingControl)
 {
-    m_maxPresenceTime = maxPresenceTime;
-    m_maxAbsenceTime = maxAbsenceTime;
-    m_oalLoggingControl = oalLoggingControl;
+    m_commonConfiguration.Set(maxPresenceTime, maxAbsenceTime, oalLoggingControl);
 }
 
 void BexorRcc::GetDefaultCommonConfiguration(std::int32_t& maxPresenceTime, std::int32_t& maxAbsenceTime,
                                              std::int32_t& oalLoggingControl) const
 {
-    maxPresenceTime = m_maxPresenceTime;
-    maxAbsenceTime = m_maxAbsenceTime;
-    oalLoggingControl = m_oalLoggingControl;
+    m_commonConfiguration.Get(maxPresenceTime, maxAbsenceTime, oalLoggingControl);
 }
 
 void BexorRcc::SetDefaultSiteParameters(std::int32_t hioccSmoothingFactor, std::int32_t hioccScanRate,
@@ -125,22 +99,14 @@ void BexorRcc::SetDefaultLaneParameters(std::int32_t hioccOccPeriod, std::int32_
                                         std::int32_t hiocc2SmoothSpeedThreshold, std::int32_t hiocc2ArtificialSpeed,
                                         std::int32_t hiocc2PreSetSpeed, std::int32_t hiocc2NumberOfVehicles)
 {
-    m_hioccOccPeriod = hioccOccPeriod;
-    m_hioccOccThreshold = hioccOccThreshold;
-    m_hioccLowerOcc = hioccLowerOcc;
-    m_hiocc2CurrentSpeedThreshold = hiocc2CurrentSpeedThreshold;
-    m_hiocc2SmoothSpeedThreshold = hiocc2SmoothSpeedThreshold;
-    m_hiocc2ArtificialSpeed = hiocc2ArtificialSpeed;
-    m_hiocc2PreSetSpeed = hiocc2PreSetSpeed;
-    m_hiocc2NumberOfVehicles = hiocc2NumberOfVehicles;
+    m_laneValues.Set(hioccOccPeriod, hioccOccThreshold, hioccLowerOcc, hiocc2CurrentSpeedThreshold,
+                     hiocc2SmoothSpeedThreshold, hiocc2ArtificialSpeed, hiocc2PreSetSpeed, hiocc2NumberOfVehicles);
 }
 
 void BexorRcc::GetDefaultHioccLaneParameters(std::int32_t& hioccOccPeriod, std::int32_t& hioccOccThreshold,
                                              std::int32_t& hioccLowerOcc) const
 {
-    hioccOccPeriod = m_hioccOccPeriod;
-    hioccOccThreshold = m_hioccOccThreshold;
-    hioccLowerOcc = m_hioccLowerOcc;
+    m_laneValues.GetHiocc(hioccOccPeriod, hioccOccThreshold, hioccLowerOcc);
 }
 
 void BexorRcc::GetDefaultHiocc2LaneParameters(std::int32_t& hiocc2CurrentSpeedThreshold,
@@ -148,11 +114,8 @@ void BexorRcc::GetDefaultHiocc2LaneParameters(std::int32_t& hiocc2CurrentSpeedTh
                                               std::int32_t& hiocc2ArtificialSpeed, std::int32_t& hiocc2PreSetSpeed,
                                               std::int32_t& hiocc2NumberOfVehicles) const
 {
-    hiocc2CurrentSpeedThreshold = m_hiocc2CurrentSpeedThreshold;
-    hiocc2SmoothSpeedThreshold = m_hiocc2SmoothSpeedThreshold;
-    hiocc2ArtificialSpeed = m_hiocc2ArtificialSpeed;
-    hiocc2PreSetSpeed = m_hiocc2PreSetSpeed;
-    hiocc2NumberOfVehicles = m_hiocc2NumberOfVehicles;
+    m_laneValues.GetHiocc2(hiocc2CurrentSpeedThreshold, hiocc2SmoothSpeedThreshold, hiocc2ArtificialSpeed,
+                           hiocc2PreSetSpeed, hiocc2NumberOfVehicles);
 }
 
 void BexorRcc::SetDefaultLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t value)
@@ -198,6 +161,6 @@ void BexorRcc::GetDefaultLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int3
 void BexorRcc::SelectControlOffice(const std::string& code)
 {
     m_controlOfficeNumber = ControlOfficeNumberFromCode(code, m_controlOfficeNumber);
-    if (BexorControlOffice* controlOffice = FindControlOffice(DeviceKey(m_controlOfficeNumber, 0, 0, 0, 0, "")))
+    if (BexorControlOffice* controlOffice = m_controlOffices.Find(ControlOfficeKey(m_controlOfficeNumber)))
         controlOffice->SetSelected(1);
 }

@@ -9,9 +9,11 @@
 #include "configuration/BexorOutstation.h"
 #include "configuration/BexorSite.h"
 #include "configuration/BexorTransponder.h"
+#include "configuration/CommonConfiguration.h"
 #include "configuration/DeviceKey.h"
 #include "configuration/DeviceMap.h"
 #include "configuration/LaneTable.h"
+#include "configuration/LaneValues.h"
 #include "configuration/SiteParameters.h"
 
 #include <cstdint>
@@ -85,9 +87,6 @@ public:
     void SelectControlOffice(const std::string& code);
 
 private:
-    BexorControlOffice* ControlOfficeOf(const Qelm2Device& node) const;
-    BexorLcc* LccOf(const Qelm2Device& node) const;
-    BexorTransponder* TransponderOf(const Qelm2Device& node) const;
     BexorOutstation* OutstationOf(const Qelm2Device& node) const;
 
     SiteParameters m_siteParameters;
@@ -95,17 +94,8 @@ private:
     LaneTable m_laneRiseFlow;
     LaneTable m_laneFallSpeed;
     LaneTable m_laneRiseSpeed;
-    std::int32_t m_maxPresenceTime = 0;
-    std::int32_t m_maxAbsenceTime = 0;
-    std::int32_t m_oalLoggingControl = 0;
-    std::int32_t m_hioccOccPeriod = 0;
-    std::int32_t m_hioccOccThreshold = 0;
-    std::int32_t m_hioccLowerOcc = 0;
-    std::int32_t m_hiocc2CurrentSpeedThreshold = 0;
-    std::int32_t m_hiocc2SmoothSpeedThreshold = 0;
-    std::int32_t m_hiocc2ArtificialSpeed = 0;
-    std::int32_t m_hiocc2PreSetSpeed = 0;
-    std::int32_t m_hiocc2NumberOfVehicles = 0;
+    CommonConfiguration m_commonConfiguration;
+    LaneValues m_laneValues;
     std::uint8_t m_controlOfficeNumber = 0;
     DeviceMap<BexorControlOffice> m_controlOffices;
 };

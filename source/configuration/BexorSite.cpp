@@ -136,15 +136,9 @@ void BexorSite::SetLaneParameters(std::int32_t laneNum, std::int32_t hioccOccPer
         return;
     LaneParameters& record = m_laneParameters[static_cast<std::size_t>(laneNum)];
     record.m_laneNumber = laneNum;
-    record.m_hioccOccPeriod = hioccOccPeriod;
-    record.m_hioccOccThreshold = hioccOccThreshold;
-    record.m_hioccLowerOcc = hioccLowerOcc;
+    record.Set(hioccOccPeriod, hioccOccThreshold, hioccLowerOcc, hiocc2CurrentSpeedThreshold,
+               hiocc2SmoothSpeedThreshold, hiocc2ArtificialSpeed, hiocc2PreSetSpeed, hiocc2NumberOfVehicles);
     record.m_defined = 1;
-    record.m_hiocc2CurrentSpeedThreshold = hiocc2CurrentSpeedThreshold;
-    record.m_hiocc2SmoothSpeedThreshold = hiocc2SmoothSpeedThreshold;
-    record.m_hiocc2ArtificialSpeed = hiocc2ArtificialSpeed;
-    record.m_hiocc2PreSetSpeed = hiocc2PreSetSpeed;
-    record.m_hiocc2NumberOfVehicles = hiocc2NumberOfVehicles;
 }
 
 void BexorSite::GetHioccLaneParameters(std::int32_t& lane, std::int32_t& occPeriod, std::int32_t& occThreshold,
@@ -159,10 +153,7 @@ void BexorSite::GetHioccLaneParameters(std::int32_t& lane, std::int32_t& occPeri
     if (!IsLaneRecord(stored))
         return;
     lane = stored;
-    const LaneParameters& record = m_laneParameters[static_cast<std::size_t>(stored)];
-    occPeriod = record.m_hioccOccPeriod;
-    occThreshold = record.m_hioccOccThreshold;
-    lowerOcc = record.m_hioccLowerOcc;
+    m_laneParameters[static_cast<std::size_t>(stored)].GetHiocc(occPeriod, occThreshold, lowerOcc);
 }
 
 void BexorSite::GetHiocc2LaneParameters(std::int32_t lane, std::int32_t& currentSpeedThreshold,
@@ -171,11 +162,7 @@ void BexorSite::GetHiocc2LaneParameters(std::int32_t lane, std::int32_t& current
 {
     static const LaneParameters kNone{};
     const LaneParameters& record = IsLaneRecord(lane) ? m_laneParameters[static_cast<std::size_t>(lane)] : kNone;
-    currentSpeedThreshold = record.m_hiocc2CurrentSpeedThreshold;
-    smoothSpeedThreshold = record.m_hiocc2SmoothSpeedThreshold;
-    artificialSpeed = record.m_hiocc2ArtificialSpeed;
-    preSetSpeed = record.m_hiocc2PreSetSpeed;
-    numberOfVehicles = record.m_hiocc2NumberOfVehicles;
+    record.GetHiocc2(currentSpeedThreshold, smoothSpeedThreshold, artificialSpeed, preSetSpeed, numberOfVehicles);
 }
 
 void BexorSite::ResetParameters()

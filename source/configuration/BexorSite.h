@@ -3,6 +3,7 @@
 // parameters, lane tables and per-lane parameter records.
 
 #include "configuration/LaneTable.h"
+#include "configuration/LaneValues.h"
 #include "configuration/Qelm2Device.h"
 #include "configuration/SiteParameters.h"
 
@@ -13,17 +14,9 @@
 class BexorSite : public Qelm2Device {
 public:
     // One lane's parameter record, stored under its lane number 0 to 7.
-    struct LaneParameters {
+    struct LaneParameters : LaneValues {
         std::int32_t m_laneNumber = 0;
-        std::int32_t m_hioccOccPeriod = 0;
-        std::int32_t m_hioccOccThreshold = 0;
-        std::int32_t m_hioccLowerOcc = 0;
         std::uint8_t m_defined = 0;
-        std::int32_t m_hiocc2CurrentSpeedThreshold = 0;
-        std::int32_t m_hiocc2SmoothSpeedThreshold = 0;
-        std::int32_t m_hiocc2ArtificialSpeed = 0;
-        std::int32_t m_hiocc2PreSetSpeed = 0;
-        std::int32_t m_hiocc2NumberOfVehicles = 0;
     };
 
     static constexpr int kLaneRecords = 8;

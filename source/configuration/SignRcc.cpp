@@ -22,24 +22,12 @@ SignControlOffice* SignRcc::FindControlOffice(DeviceKey key) const { return m_co
 SignControlOffice* SignRcc::GetFirstControlOffice() { return m_controlOffices.GetFirst(); }
 SignControlOffice* SignRcc::GetNextControlOffice() { return m_controlOffices.GetNext(); }
 
-SignLcc* SignRcc::FindLccOf(const Qelm2Device& node) const
-{
-    SignControlOffice* controlOffice = m_controlOffices.Find(ControlOfficeKey(node));
-    return controlOffice ? controlOffice->FindLcc(LccKey(node)) : nullptr;
-}
-
-SignTransponder* SignRcc::FindTransponderOf(const Qelm2Device& node) const
-{
-    SignLcc* lcc = FindLccOf(node);
-    return lcc ? lcc->FindTransponder(TransponderKey(node)) : nullptr;
-}
-
 template <class Node>
 bool SignRcc::AddToTransponder(Node* node, bool (SignTransponder::*add)(Node*))
 {
     if (!node)
         return false;
-    SignTransponder* transponder = FindTransponderOf(*node);
+    SignTransponder* transponder = FindTransponderOf(m_controlOffices, *node);
     return transponder && (transponder->*add)(node);
 }
 
@@ -55,7 +43,7 @@ bool SignRcc::AddTransponder(SignTransponder* transponder)
 {
     if (!transponder)
         return false;
-    SignLcc* lcc = FindLccOf(*transponder);
+    SignLcc* lcc = FindLccOf(m_controlOffices, *transponder);
     return lcc && lcc->AddTransponder(transponder);
 }
 

@@ -48,8 +48,6 @@ public:
     void SelectControlOffice(const std::string& code);
 
 private:
-    SignLcc* FindLccOf(const Qelm2Device& node) const;
-    SignTransponder* FindTransponderOf(const Qelm2Device& node) const;
     template <class Node>
     bool AddToTransponder(Node* node, bool (SignTransponder::*add)(Node*));
 
