@@ -1,5 +1,6 @@
 #include "configuration/BexorControlOffice.h"
 #include "configuration/BexorLcc.h"
+#include "configuration/BexorRcc.h"
 #include "configuration/BexorTransponder.h"
 
 #include <gtest/gtest.h>
@@ -98,4 +99,30 @@ TEST(BexorControlOffice, SettingsComeBackInTheirOrder)
     EXPECT_EQ(std::vector<float>({cat1, cat2, cat3}), std::vector<float>({2.5f, 3.25f, 17.75f}));
     EXPECT_EQ(laneGeneration, 1);
     EXPECT_EQ(ntp, "10.1.1.1");
+}
+
+// The detection-side parents key a child by all four of its address bytes,
+// while the root keys a control office by its own byte only.
+TEST(BexorTree, ParentsKeyTheirChildrenByAllFourBytes)
+{
+    BexorRcc rcc;
+    auto* co = new BexorControlOffice(10, 3, 4, 5, "");
+    ASSERT_TRUE(rcc.AddControlOffice(co));
+    EXPECT_EQ(rcc.FindControlOffice(DeviceKey(10, 0, 0, 0, 0, "")), co);
+    EXPECT_EQ(rcc.FindControlOffice(DeviceKey(10, 3, 4, 5, 0, "")), nullptr);
+
+    auto* lcc = new BexorLcc(10, 2, 5, 7, "");
+    ASSERT_TRUE(co->AddLcc(lcc));
+    auto* transponder = new BexorTransponder(10, 2, 5, 7, "");
+    ASSERT_TRUE(lcc->AddTransponder(transponder));
+    auto* outstation = new BexorOutstation(10, 2, 5, 7, "");
+    ASSERT_TRUE(transponder->AddOutstation(outstation));
+
+    const DeviceKey full(10, 2, 5, 7, 0, "");
+    EXPECT_EQ(co->FindLcc(full), lcc);
+    EXPECT_EQ(co->FindLcc(DeviceKey(10, 2, 0, 0, 0, "")), nullptr);
+    EXPECT_EQ(lcc->FindTransponder(full), transponder);
+    EXPECT_EQ(lcc->FindTransponder(DeviceKey(10, 2, 5, 0, 0, "")), nullptr);
+    EXPECT_EQ(transponder->FindOutstation(full), outstation);
+    EXPECT_EQ(transponder->FindOutstation(DeviceKey(10, 2, 5, 7, 1, "")), nullptr);
 }
