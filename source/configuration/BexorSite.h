@@ -16,6 +16,7 @@ public:
     // One lane's parameter record, stored under its lane number 0 to 7.
     struct LaneParameters : LaneValues {
         std::int32_t m_laneNumber = 0;
+        // 1 once the record has been filled; kept for the record's form only.
         std::uint8_t m_defined = 0;
     };
 
