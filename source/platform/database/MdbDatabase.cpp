@@ -88,6 +88,13 @@ MdbDatabase::MdbDatabase(const std::string& fileName) : m_fileName(fileName), m_
     // that open tables still use.
     if (!mdb_read_catalog(m_handle->mdb, MDB_ANY))
         throw EDatabaseError(notValid + " (its catalog cannot be read)");
+    // A catalog cut short (pages missing or damaged) lists fewer objects
+    // than its table definition counts.
+    const unsigned catalogRows = m_handle->mdb->num_catalog;
+    if (!mdb_read_pg(m_handle->mdb, 2)
+        || static_cast<unsigned long>(mdb_get_int32(m_handle->mdb->pg_buf, m_handle->mdb->fmt->tab_num_rows_offset))
+               > catalogRows)
+        throw EDatabaseError(notValid + " (its catalog is damaged)");
 
     for (unsigned i = 0; i < m_handle->mdb->num_catalog; ++i) {
         auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(m_handle->mdb->catalog, i));

@@ -3,6 +3,8 @@
 #include "platform/database/DatabaseError.h"
 #include "platform/database/FieldConversions.h"
 
+#include "DatabaseFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,22 +23,9 @@ std::string AccessFile(const std::string& name)
     if (!std::filesystem::exists(AccessFile(name)))                                                          \
     GTEST_SKIP() << "Access test file " << AccessFile(name) << " is absent; the tests on real files are skipped"
 
-class RealFile : public ::testing::Test {
+class RealFile : public DatabaseFixture {
 protected:
-    void OpenFile(const std::string& name)
-    {
-        m_connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Password=\"\";User ID=Admin;Data Source="
-                                         + AccessFile(name) + ";Mode=Share Deny None");
-        m_connection.SetLoginPrompt(false);
-        m_connection.Open();
-        m_table.SetConnection(&m_connection);
-    }
-    void OpenTable(const std::string& name)
-    {
-        m_table.Close();
-        m_table.SetTableName(name);
-        m_table.Open();
-    }
+    void OpenFile(const std::string& name) { DatabaseFixture::OpenFile(AccessFile(name)); }
     std::vector<std::string> ColumnTexts(const std::string& column)
     {
         std::vector<std::string> texts;
@@ -44,9 +33,6 @@ protected:
             texts.push_back(m_table.FieldByName(column).AsString());
         return texts;
     }
-
-    AdoConnection m_connection;
-    AdoTable m_table;
 };
 
 } // namespace

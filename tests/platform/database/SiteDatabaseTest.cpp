@@ -2,6 +2,8 @@
 #include "platform/database/AdoTable.h"
 #include "platform/database/DatabaseError.h"
 
+#include "DatabaseFixture.h"
+
 #include "support/SiteDatabase.h"
 #include "support/TempDir.h"
 
@@ -13,21 +15,12 @@
 
 namespace {
 
-class SiteDatabaseFile : public ::testing::Test {
+class SiteDatabaseFile : public DatabaseFixture {
 protected:
     void Open()
     {
         m_site.Write(m_folder.File("CO10.TMP"));
-        m_connection.SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + m_folder.File("CO10.TMP")
-                                         + ";Mode=Share Deny None");
-        m_connection.Open();
-        m_table.SetConnection(&m_connection);
-    }
-    void OpenTable(const std::string& name)
-    {
-        m_table.Close();
-        m_table.SetTableName(name);
-        m_table.Open();
+        OpenFile(m_folder.File("CO10.TMP"));
     }
     std::vector<std::string> TableNames()
     {
@@ -38,8 +31,6 @@ protected:
 
     TempDir m_folder;
     SiteDatabase m_site;
-    AdoConnection m_connection;
-    AdoTable m_table;
 };
 
 } // namespace
