@@ -1,0 +1,182 @@
+#include "platform/qt/ListBox.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/RadioGroup.h"
+
+#include "support/QtTestApplication.h"
+
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+TEST(QtText, Windows1252RoundTripAndUnmappableCharacters)
+{
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte)
+        all.push_back(static_cast<char>(byte));
+    EXPECT_EQ(QStringToAnsi(AnsiToQString(all)), all);
+
+    EXPECT_EQ(AnsiToQString("\x80 \x9F \xE9"), QString::fromUtf8("\u20AC \u0178 \u00E9"));
+    EXPECT_EQ(QStringToAnsi(QString::fromUtf8("\u2122\u0100\u00FF")), "\x99?\xFF");
+    EXPECT_EQ(QStringToAnsi(QString::fromUtf8("a\U0001F600b")), "a?b");
+}
+
+namespace {
+
+RadioGroup* MakeGroup(QWidget& parent)
+{
+    auto* group = new RadioGroup(" Caption ", {"One", "Two", "Three"}, &parent);
+    parent.show();
+    return group;
+}
+
+std::vector<bool> CheckedButtons(const RadioGroup& group)
+{
+    std::vector<bool> checked;
+    for (const QRadioButton* button : group.findChildren<QRadioButton*>())
+        checked.push_back(button->isChecked());
+    return checked;
+}
+
+} // namespace
+
+TEST(RadioGroup, NothingChosenUntilSetAndEveryChangeClicks)
+{
+    QWidget window;
+    RadioGroup* group = MakeGroup(window);
+    QSignalSpy clicks(group, &RadioGroup::Click);
+    EXPECT_EQ(group->ItemIndex(), -1);
+    EXPECT_EQ(group->Caption(), " Caption ");
+    EXPECT_EQ(group->ItemText(1), "Two");
+    EXPECT_EQ(CheckedButtons(*group), (std::vector<bool>{false, false, false}));
+
+    struct Step { int set; int index; int clicks; } steps[] = {
+        {2, 2, 1}, {2, 2, 1}, {0, 0, 2}, {3, 0, 2}, {-1, -1, 3}, {-1, -1, 3}, {1, 1, 4},
+    };
+    for (const Step& step : steps) {
+        group->SetItemIndex(step.set);
+        EXPECT_EQ(group->ItemIndex(), step.index) << "set " << step.set;
+        EXPECT_EQ(clicks.count(), step.clicks) << "set " << step.set;
+    }
+    EXPECT_EQ(CheckedButtons(*group), (std::vector<bool>{false, true, false}));
+}
+
+TEST(RadioGroup, UserClickChoosesTheItem)
+{
+    QWidget window;
+    RadioGroup* group = MakeGroup(window);
+    QSignalSpy clicks(group, &RadioGroup::Click);
+    auto buttons = group->findChildren<QRadioButton*>();
+    QTest::mouseClick(buttons[2], Qt::LeftButton);
+    EXPECT_EQ(group->ItemIndex(), 2);
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    EXPECT_EQ(group->ItemIndex(), 0);
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(CheckedButtons(*group), (std::vector<bool>{true, false, false}));
+}
+
+namespace {
+
+class ListBoxTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_list = new ListBox(&m_window);
+        m_list->resize(200, 200);
+        for (const char* text : {"a", "b", "c", "d", "e"})
+            m_list->AddItem(text);
+        m_window.show();
+    }
+
+    std::vector<int> SelectedItems() const
+    {
+        std::vector<int> selected;
+        for (int i = 0; i < m_list->Count(); ++i)
+            if (m_list->Selected(i))
+                selected.push_back(i);
+        return selected;
+    }
+
+    void ClickItem(int index, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, modifiers,
+                          m_list->visualItemRect(m_list->item(index)).center());
+    }
+
+    QWidget m_window;
+    ListBox* m_list = nullptr;
+};
+
+} // namespace
+
+TEST_F(ListBoxTest, SingleSelectionIsTheCurrentItem)
+{
+    QSignalSpy clicks(m_list, &ListBox::Click);
+    EXPECT_EQ(m_list->AddItem("f"), 5);
+    EXPECT_EQ(m_list->ItemText(5), "f");
+    EXPECT_EQ(m_list->ItemIndex(), -1);
+    m_list->SetSelected(1, true);
+    m_list->SetSelected(3, true);
+    EXPECT_EQ(SelectedItems(), std::vector<int>{3});
+    EXPECT_EQ(m_list->ItemIndex(), 3);
+    EXPECT_TRUE(m_list->item(3)->isSelected());
+    EXPECT_FALSE(m_list->item(1)->isSelected());
+    m_list->SetSelected(1, false);
+    EXPECT_EQ(SelectedItems(), std::vector<int>{3});
+    m_list->SetSelected(3, false);
+    EXPECT_EQ(SelectedItems(), std::vector<int>{});
+    EXPECT_EQ(m_list->SelCount(), 0);
+    m_list->SetItemIndex(2);
+    EXPECT_EQ(SelectedItems(), std::vector<int>{2});
+    EXPECT_FALSE(m_list->Selected(-1));
+    EXPECT_FALSE(m_list->Selected(6));
+    m_list->Clear();
+    EXPECT_EQ(m_list->Count(), 0);
+    EXPECT_EQ(clicks.count(), 0) << "changes made by the program emit no Click";
+}
+
+TEST_F(ListBoxTest, SingleSelectionFollowsClicksAndKeys)
+{
+    QSignalSpy clicks(m_list, &ListBox::Click);
+    ClickItem(1);
+    EXPECT_EQ(SelectedItems(), std::vector<int>{1});
+    ClickItem(1, Qt::ControlModifier);
+    EXPECT_EQ(SelectedItems(), std::vector<int>{1}) << "Ctrl does not deselect";
+    EXPECT_TRUE(m_list->item(1)->isSelected());
+    QTest::keyClick(m_list, Qt::Key_Down);
+    EXPECT_EQ(SelectedItems(), std::vector<int>{2});
+    QTest::keyClick(m_list, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(SelectedItems(), std::vector<int>{3});
+    EXPECT_TRUE(m_list->item(3)->isSelected());
+    EXPECT_FALSE(m_list->item(2)->isSelected());
+    EXPECT_GE(clicks.count(), 3);
+}
+
+TEST_F(ListBoxTest, MultipleSelectionWithCtrlAndShift)
+{
+    m_list->SetSelected(4, true);
+    m_list->SetMultiSelect(true);
+    EXPECT_EQ(SelectedItems(), std::vector<int>{}) << "changing the mode clears the selection";
+    m_list->SetSelected(1, true);
+    m_list->SetSelected(3, true);
+    EXPECT_EQ(SelectedItems(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(m_list->SelCount(), 2);
+
+    QSignalSpy clicks(m_list, &ListBox::Click);
+    struct Step { int item; Qt::KeyboardModifiers modifiers; std::vector<int> selected; } steps[] = {
+        {0, {}, {0}},
+        {2, Qt::ControlModifier, {0, 2}},
+        {4, Qt::ShiftModifier, {0, 2, 3, 4}},
+        {0, Qt::ControlModifier, {2, 3, 4}},
+        {3, Qt::ControlModifier, {2, 4}},
+        {1, {}, {1}},
+    };
+    for (const Step& step : steps) {
+        ClickItem(step.item, step.modifiers);
+        EXPECT_EQ(SelectedItems(), step.selected) << "click on " << step.item;
+    }
+    EXPECT_EQ(clicks.count(), 6);
+}
