@@ -1,0 +1,261 @@
+#pragma once
+// The wizard's one window: twelve pages in a stack with hidden tabs, the
+// wizard state that the importers and writers read, the two network trees,
+// and the list pages on which the user picks the part of the network to
+// export.
+
+#include "configuration/BexorRcc.h"
+#include "configuration/SignInfo.h"
+#include "configuration/SignRcc.h"
+#include "export/SignExport.h"
+#include "platform/SysUtils.h"
+#include "wizard/Application.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <string>
+#include <vector>
+
+class ListBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QStatusBar;
+class Qelm2Device;
+class RadioGroup;
+
+enum class ConfigType : std::uint8_t { Vetra = 0, Kave = 1, Nardel = 2, TQ40 = 3, NotChosen = 4 };
+enum class TQ40Mode : std::uint8_t { RdkDevices = 0, Kave = 1, Vetra = 2, NotChosen = 3 };
+
+// The page road the wizard follows, from the tool and its TQ40 mode.
+enum class WizardFlow { None, Kave, Vetra, Rdk };
+
+// Page indices of m_pQelm2PageControl.
+enum WizardPage : int {
+    PageToolChoice = 0,
+    PageTQ40Mode = 1,
+    PageVersionOrSource = 2,
+    PageLinkOrMss = 3,
+    PageImport = 4,
+    PageControlOffice = 5,
+    PageLcc = 6,
+    PageTransponder = 7,
+    PageDevices = 8,
+    PageExport = 9,
+    PageExportIp = 10,
+    PageFinish = 11,
+};
+
+class TFormMain : public QWidget {
+    Q_OBJECT
+
+public:
+    // The program passes the process-wide catalogue and the executable's
+    // folder; tests pass a catalogue and folder of their own.
+    explicit TFormMain(QWidget* owner = nullptr, SignInfo* signInfo = SignInfo::Instance(),
+                       const std::string& catalogueFolder = ExecutableDir());
+    ~TFormMain() override;
+
+    // Reads the switch of the first argument (the program's name not
+    // included) and shows the first page.
+    void FormCreate(const std::vector<std::string>& arguments);
+    // The hidden status bar's text; the import and the page flow set it at
+    // each step.
+    void SetStatusText(const std::string& text);
+    void ConfigurePagesForType();
+
+    // Ends the program: leaves the event loop without closing the window (so
+    // nothing asks whether to exit), or keeps it from starting.
+    void TerminateApplication();
+    bool TerminateRequested() const { return m_terminateRequested; }
+
+    WizardFlow Flow() const;
+    int ActivePageIndex() const;
+    void ShowPage(int index);
+    // True when the LCC page asks for an IP address: KAVE itself (not a TQ40
+    // mode), BEXOR 8, IP.
+    bool IsLccIpMode() const;
+
+    // The list pages. Every fill appends to its list, which the caller has
+    // emptied, records each item's device in m_listIndexMap, and preselects
+    // the earlier choice.
+    void FillBexorControlOfficeList(ListBox* list);
+    void FillSignControlOfficeList(ListBox* list);
+    void FillBexorLccList(ListBox* list);
+    void FillSignLccList(ListBox* list);
+    void FillBexorTransponderList(ListBox* list);
+    void FillSignTransponderList(ListBox* list);
+    void FillBexorOutstationList(ListBox* list);
+    void FillSignDeviceList(ListBox* list);
+    // The device of the first selected item in list order, or null.
+    Qelm2Device* FindSelectedDevice(ListBox* list) const;
+    // Writes each listed device's selection from its item.
+    void CommitListSelection(ListBox* list);
+    // KAVE flow: selects the chosen LCC alone, in the role of its item.
+    void CommitLccSelection();
+
+    void ShowControlOfficeDetails();
+    void ShowLccDetails();
+    void ShowTransponderDetails();
+    void ShowOutstationDetails();
+    void ShowSignDetails();
+
+    // Wizard state, read and set by the page flow, the importers and the
+    // writers.
+    int m_loopCount = 32;
+    std::string m_defaultFileText = "<Enter filename here>";
+    BexorRcc m_bexorRcc;
+    SignRcc m_signRcc;
+    // Item index of the list on the current list page to the device shown
+    // there; it owns nothing and is cleared before every refill.
+    std::map<int, Qelm2Device*> m_listIndexMap;
+    ConfigType m_configType = ConfigType::Vetra;
+    TQ40Mode m_tq40Mode = TQ40Mode::RdkDevices;
+    std::uint8_t m_bexorVersion = 0; // 3, 4, 6 or 8
+    std::uint8_t m_ipConfig = 0;     // 0 RS485, 1 IP
+    InputSource m_inputSource = InputSource::TextFiles;
+    std::string m_mssFileName;
+    std::string m_importFileName;
+    std::string m_exportFileName;
+    std::string m_ipExportFileName;
+    SignInfo* m_pSignInfo = nullptr;
+    bool m_hasComControlOffices = false;
+    bool m_switchGiven = false;
+
+    // Controls, under the names the rest of the program knows them by.
+    QStackedWidget* m_pQelm2PageControl;
+    QLabel* m_pVersionLabel;
+    QPushButton* m_pButtonClose;
+    QPushButton* m_pButtonBack;
+    QPushButton* m_pButtonNext;
+    QStatusBar* m_pStatusBar;
+
+    QWidget* m_pTabNoSwitch;
+    QLabel* m_pWelcomeLabel;
+    RadioGroup* m_pConfigRadioGroup;
+
+    QWidget* m_pTabTQ40Mode;
+    QLabel* m_pLabelTQ40Mode;
+    RadioGroup* m_pTQ40ModeRadioGroup;
+
+    QWidget* m_pTabVerSwitch;
+    QLabel* m_pLabelBexorVers;
+    RadioGroup* m_pBexorVerRadioGroup;
+    RadioGroup* m_pInputSourceRadioGroup;
+
+    QWidget* m_pTabConfigTypeSelect;
+    QLabel* m_pConfigTypeMSSLabel;
+    RadioGroup* m_pConfigTypeRadioGroup;
+    QGroupBox* m_pMSSImportGroup;
+    QLineEdit* m_pMSSEdit;
+    QPushButton* m_pMSSBrowseButton;
+
+    QWidget* m_pTabImportSelect;
+    QLabel* m_pFileImportLabel;
+    QGroupBox* m_pImportGroup;
+    QLineEdit* m_pFileEdit;
+    QPushButton* m_pImportBrowseButton;
+
+    QWidget* m_pTabCoSelect;
+    QLabel* m_pCoLabel;
+    ListBox* m_pControlOfficeListBox;
+    QGroupBox* m_pCoGroupBox;
+    QLabel* m_pCoElecAddLabel;
+    QLineEdit* m_pCoElecAddEdit;
+    QLabel* m_pCoDetail1Label;
+    QLineEdit* m_pCoDetail1Edit;
+    QLabel* m_pCoIssueNoLabel;
+    QLineEdit* m_pCoIssueNoEdit;
+
+    QWidget* m_pTabLccSelect;
+    QLabel* m_pLccLabel;
+    ListBox* m_pLccListBox;
+    QGroupBox* m_pLccGroupBox;
+    QLabel* m_pLccGeogAddLabel;
+    QLineEdit* m_pLccGeogAddEdit;
+    QLabel* m_pLccElecAddLabel;
+    QLineEdit* m_pLccElecAddEdit;
+    QLabel* m_pLccTypeLabel;
+    QLineEdit* m_pLccTypeEdit;
+    QLabel* m_pIPAddressLabel;
+    QLineEdit* m_pIPAddressEdit;
+
+    QWidget* m_pTabTprSelect;
+    QLabel* m_pTprLabel;
+    ListBox* m_pTprListBox;
+    QGroupBox* m_pTprGroupBox;
+    QLabel* m_pTprElecAddLabel;
+    QLineEdit* m_pTprElecAddEdit;
+    QLabel* m_pTprGeogAddLabel;
+    QLineEdit* m_pTprGeogAddEdit;
+
+    QWidget* m_pTabOsSelect;
+    QLabel* m_pOsLabel;
+    ListBox* m_pDevListBox;
+    QGroupBox* m_pDeviceGroupBox;
+    QLabel* m_pElecAddLabel;
+    QLineEdit* m_pElecAddEdit;
+    QLabel* m_pGeogAddLabel;
+    QLineEdit* m_pGeogAddEdit;
+    QLabel* m_pDetail1Label;
+    QLineEdit* m_pDetail1Edit;
+    QLabel* m_pDetail2Label;
+    QLineEdit* m_pDetail2Edit;
+
+    QWidget* m_pTabExport;
+    QLabel* m_pExportLabel;
+    QGroupBox* m_pGroupBoxExport;
+    QLineEdit* m_pExportFileEdit;
+    QPushButton* m_pExportBrowseButton;
+
+    QWidget* m_pTabExportIP;
+    QLabel* m_pExportIPLabel;
+    QGroupBox* m_pGroupBoxExportIP;
+    QLineEdit* m_pExportIPFileEdit;
+    QPushButton* m_pExportIPBrowseButton;
+
+    QWidget* m_pTabFinish;
+    QLabel* m_pFinishLabel;
+    QLabel* m_pFinishLabel2;
+
+private:
+    void CreateControls();
+    void CreateToolPages();
+    void CreateFilePages();
+    void CreateListPages();
+    void CreateExportPages();
+    void ConnectEvents();
+    void ConfigureFlowPages(WizardFlow flow);
+
+    // Runs an event handler; an exception it raises is shown in the standard
+    // error box, and the wizard goes on.
+    template <class Handler>
+    auto Guarded(Handler handler)
+    {
+        return [this, handler](auto&&...) {
+            try {
+                (this->*handler)();
+            } catch (const std::exception& error) {
+                ShowException(error);
+            }
+        };
+    }
+
+    void m_pControlOfficeListBoxClick();
+    void m_pLccListBoxClick();
+    void m_pTprListBoxClick();
+    void m_pDevListBoxClick();
+
+    void AddListItem(ListBox* list, const std::string& text, Qelm2Device* device, bool preselect);
+    bool LinkMatches(const Qelm2Device& device) const;
+    // The role a KAVE LCC item stands for: 1 master (" M"), 2 slave (" S"),
+    // 0 single. Only a master/slave LCC's items carry a suffix.
+    std::uint8_t LccItemRole(int index) const;
+
+    bool m_terminateRequested = false;
+};
