@@ -29,6 +29,11 @@ void RecordingMessageBox::ShowError(const std::string& text)
     m_shown.push_back({false, "Error", text});
 }
 
+void RecordingMessageBox::ShowException(const std::string& caption, const std::string& text)
+{
+    m_shown.push_back({false, caption, text});
+}
+
 bool RecordingMessageBox::AskYesNo(const std::string& caption, const std::string& text, MessageButton defaultButton)
 {
     MessageButton answer = defaultButton;

@@ -18,6 +18,10 @@ public:
     // A modal box titled "Error" with the error icon and one OK button; returns
     // once the user has pressed OK.
     virtual void ShowError(const std::string& text) = 0;
+    // The application's standard box for an exception that reached an event
+    // handler or the start-up: `caption` (the application's title), the
+    // exception's message, the error icon and one OK button.
+    virtual void ShowException(const std::string& caption, const std::string& text) = 0;
     // A modal question with the question icon and the buttons Yes and No,
     // `defaultButton` taking the focus; true when the user chose Yes.
     virtual bool AskYesNo(const std::string& caption, const std::string& text, MessageButton defaultButton) = 0;
@@ -55,13 +59,14 @@ public:
     };
 
     void ShowError(const std::string& text) override;
+    void ShowException(const std::string& caption, const std::string& text) override;
     bool AskYesNo(const std::string& caption, const std::string& text, MessageButton defaultButton) override;
 
     // The answer to the next question not yet asked; answers queue up in order.
     void ScriptAnswer(MessageButton answer);
 
     const std::vector<Shown>& AllShown() const { return m_shown; }
-    // The texts of the error boxes, in the order shown.
+    // The texts of the error and exception boxes, in the order shown.
     std::vector<std::string> Errors() const;
     void Clear();
 

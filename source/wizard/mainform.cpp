@@ -115,6 +115,8 @@ public:
         label->setWordWrap(false);
         auto* edit = Named(new QLineEdit(m_group), editName);
         edit->setReadOnly(true);
+        // Wide enough for an electronic address.
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000/00/000/000")) + 8);
         m_layout->addWidget(label, row, 0);
         m_layout->addWidget(edit, row, 1);
         return edit;
@@ -137,11 +139,11 @@ QVBoxLayout* ListPageLayout(QWidget* page, QLabel* prompt, ListBox* list, QGroup
     auto* layout = PageLayout(page);
     layout->addWidget(prompt);
     auto* row = new QHBoxLayout;
-    row->addWidget(list, 1);
+    row->addWidget(list, 5);
     auto* paneColumn = new QVBoxLayout;
     paneColumn->addWidget(pane);
     paneColumn->addStretch();
-    row->addLayout(paneColumn, 1);
+    row->addLayout(paneColumn, 4);
     layout->addLayout(row, 1);
     return layout;
 }
@@ -187,6 +189,7 @@ TFormMain::TFormMain(QWidget* owner, SignInfo* signInfo, const std::string& cata
 {
     CreateControls();
     ConnectEvents();
+    m_pADOConnection->SetLoginPrompt(false);
     m_pSignInfo = signInfo;
     if (!m_pSignInfo->Load(catalogueFolder))
         TerminateApplication();

@@ -7,7 +7,9 @@
 #include "configuration/BexorRcc.h"
 #include "configuration/SignInfo.h"
 #include "configuration/SignRcc.h"
-#include "export/SignExport.h"
+#include "export/Exportfile.h"
+#include "platform/database/AdoConnection.h"
+#include "platform/database/AdoTable.h"
 #include "platform/SysUtils.h"
 #include "wizard/Application.h"
 
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,6 +137,9 @@ public:
     QPushButton* m_pButtonBack;
     QPushButton* m_pButtonNext;
     QStatusBar* m_pStatusBar;
+    // The one database connection and table cursor of the import.
+    std::unique_ptr<AdoConnection> m_pADOConnection = std::make_unique<AdoConnection>();
+    std::unique_ptr<AdoTable> m_pADOTable = std::make_unique<AdoTable>();
 
     QWidget* m_pTabNoSwitch;
     QLabel* m_pWelcomeLabel;

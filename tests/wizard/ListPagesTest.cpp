@@ -21,6 +21,7 @@ protected:
         WizardTest::SetUp();
         m_form->m_configType = ConfigType::Kave;
         m_form->ConfigurePagesForType();
+        m_tree = std::make_unique<KaveTree>(m_form->m_bexorRcc);
     }
 
     // Empties the list and the map, then fills the list as the page flow does.
@@ -38,7 +39,7 @@ protected:
         m_form->CommitLccSelection();
     }
 
-    KaveTree m_tree{m_form->m_bexorRcc};
+    std::unique_ptr<KaveTree> m_tree;
 };
 
 } // namespace
@@ -51,7 +52,7 @@ TEST_F(KaveListTest, ControlOfficesWithTheCodeOfTheFilePreselected)
     EXPECT_EQ(Items(list), (Texts{"012/0/000/000", "024/0/000/000"}));
     EXPECT_EQ(SelectedItems(list), Indices{0});
     EXPECT_EQ(m_form->m_listIndexMap.size(), 2u);
-    EXPECT_EQ(m_form->m_listIndexMap.at(0), m_tree.north);
+    EXPECT_EQ(m_form->m_listIndexMap.at(0), m_tree->north);
 
     m_form->ShowControlOfficeDetails();
     EXPECT_EQ(Text(m_form->m_pCoElecAddEdit), "012/0/000/000");
@@ -67,7 +68,7 @@ TEST_F(KaveListTest, ControlOfficesWithTheCodeOfTheFilePreselected)
 
 TEST_F(KaveListTest, LccsListedByTheRolesOfTheirTranspondersOfTheChosenLink)
 {
-    m_tree.north->SetSelected(1);
+    m_tree->north->SetSelected(1);
     struct Case { std::uint8_t ipConfig; Texts items; } cases[] = {
         {0, {"012/1/000/000  LCC1 M", "012/1/000/000  LCC1 S", "012/2/000/000  M25M", "012/4/000/000  SLAVES S"}},
         {1, {"012/1/000/000  LCC1 M", "012/3/000/000  IPONLY M"}},
@@ -77,11 +78,11 @@ TEST_F(KaveListTest, LccsListedByTheRolesOfTheirTranspondersOfTheChosenLink)
         Refill(m_form->m_pLccListBox, &TFormMain::FillBexorLccList);
         EXPECT_EQ(Items(m_form->m_pLccListBox), c.items) << "link " << int(c.ipConfig);
         EXPECT_EQ(m_form->m_listIndexMap.size(), c.items.size());
-        EXPECT_EQ(m_form->m_listIndexMap.at(0), m_tree.lcc1);
+        EXPECT_EQ(m_form->m_listIndexMap.at(0), m_tree->lcc1);
     }
     m_form->m_ipConfig = 0;
     Refill(m_form->m_pLccListBox, &TFormMain::FillBexorLccList);
-    EXPECT_EQ(m_form->m_listIndexMap.at(1), m_tree.lcc1);
+    EXPECT_EQ(m_form->m_listIndexMap.at(1), m_tree->lcc1);
 
     struct Pane { int item; const char* geog; const char* elec; const char* type; const char* ip; } panes[] = {
         {0, "LCC1", "012/1/000/000", "Master", "10.1.1.2"},
@@ -101,7 +102,7 @@ TEST_F(KaveListTest, LccsListedByTheRolesOfTheirTranspondersOfTheChosenLink)
 
 TEST_F(KaveListTest, LccPreselectionFollowsSelectionAndRole)
 {
-    m_tree.north->SetSelected(1);
+    m_tree->north->SetSelected(1);
     struct Case { bool select1; std::uint8_t role1; bool select2; int current; } cases[] = {
         {true, 2, false, 1},
         {true, 1, false, 0},
@@ -110,9 +111,9 @@ TEST_F(KaveListTest, LccPreselectionFollowsSelectionAndRole)
         {false, 1, false, -1},
     };
     for (const Case& c : cases) {
-        m_tree.lcc1->SetSelected(c.select1);
-        m_tree.lcc1->SetRole(c.role1);
-        m_tree.lcc2->SetSelected(c.select2);
+        m_tree->lcc1->SetSelected(c.select1);
+        m_tree->lcc1->SetRole(c.role1);
+        m_tree->lcc2->SetSelected(c.select2);
         Refill(m_form->m_pLccListBox, &TFormMain::FillBexorLccList);
         EXPECT_EQ(m_form->m_pLccListBox->ItemIndex(), c.current);
         EXPECT_EQ(SelectedItems(m_form->m_pLccListBox), c.current < 0 ? Indices{} : Indices{c.current});
@@ -121,25 +122,25 @@ TEST_F(KaveListTest, LccPreselectionFollowsSelectionAndRole)
 
 TEST_F(KaveListTest, CommittedLccRoleChoosesItsTranspondersAndOutstations)
 {
-    m_tree.north->SetSelected(1);
-    m_tree.lcc2->SetSelected(1);
+    m_tree->north->SetSelected(1);
+    m_tree->lcc2->SetSelected(1);
     ListBox* transponders = m_form->m_pTprListBox;
     ListBox* outstations = m_form->m_pDevListBox;
 
     ChooseLccItem(1); // LCC1 S
-    EXPECT_TRUE(m_tree.lcc1->IsSelected());
-    EXPECT_EQ(m_tree.lcc1->GetRole(), 2);
-    EXPECT_FALSE(m_tree.lcc2->IsSelected()) << "only the chosen LCC stays selected";
+    EXPECT_TRUE(m_tree->lcc1->IsSelected());
+    EXPECT_EQ(m_tree->lcc1->GetRole(), 2);
+    EXPECT_FALSE(m_tree->lcc2->IsSelected()) << "only the chosen LCC stays selected";
     Refill(transponders, &TFormMain::FillBexorTransponderList);
     EXPECT_EQ(Items(transponders), Texts{"012/1/002/000  T2"});
 
     ChooseLccItem(0); // LCC1 M: the single transponder over IP and the invalid one stay out
-    EXPECT_EQ(m_tree.lcc1->GetRole(), 1);
+    EXPECT_EQ(m_tree->lcc1->GetRole(), 1);
     Refill(transponders, &TFormMain::FillBexorTransponderList);
     EXPECT_EQ(Items(transponders), Texts{"012/1/001/000  T1"});
     transponders->SetSelected(0, true);
     m_form->CommitListSelection(transponders);
-    EXPECT_TRUE(m_tree.t1->IsSelected());
+    EXPECT_TRUE(m_tree->t1->IsSelected());
     Refill(outstations, &TFormMain::FillBexorOutstationList);
     EXPECT_EQ(Items(outstations), (Texts{"012/1/001/001  OS1", "012/1/001/003  OS4"}));
 
@@ -150,44 +151,44 @@ TEST_F(KaveListTest, CommittedLccRoleChoosesItsTranspondersAndOutstations)
     ChooseLccItem(1);
     Refill(transponders, &TFormMain::FillBexorTransponderList);
     EXPECT_EQ(Items(transponders), Texts{"012/1/002/000  T2"});
-    EXPECT_FALSE(m_tree.t1->IsSelected());
+    EXPECT_FALSE(m_tree->t1->IsSelected());
     transponders->SetSelected(0, true);
     m_form->CommitListSelection(transponders);
     Refill(outstations, &TFormMain::FillBexorOutstationList);
     EXPECT_EQ(Items(outstations), Texts{"012/1/002/001  OS3"});
 
     ChooseLccItem(2); // M25M, single
-    EXPECT_EQ(m_tree.lcc2->GetRole(), 0);
-    EXPECT_FALSE(m_tree.lcc1->IsSelected());
-    m_tree.t6->SetSelected(1);
+    EXPECT_EQ(m_tree->lcc2->GetRole(), 0);
+    EXPECT_FALSE(m_tree->lcc1->IsSelected());
+    m_tree->t6->SetSelected(1);
     Refill(transponders, &TFormMain::FillBexorTransponderList);
     EXPECT_EQ(Items(transponders), Texts{"012/2/001/000  T5"});
-    EXPECT_FALSE(m_tree.t6->IsSelected());
+    EXPECT_FALSE(m_tree->t6->IsSelected());
 }
 
 TEST_F(KaveListTest, CommitListSelectionKeepsTheLaterItemOfATwiceListedLcc)
 {
-    m_tree.north->SetSelected(1);
-    m_tree.lcc1->SetRole(1);
+    m_tree->north->SetSelected(1);
+    m_tree->lcc1->SetRole(1);
     Refill(m_form->m_pLccListBox, &TFormMain::FillBexorLccList);
     struct Case { int current; bool selected; } cases[] = {{0, false}, {1, true}, {2, false}};
     for (const Case& c : cases) {
         m_form->m_pLccListBox->SetItemIndex(c.current);
         m_form->CommitListSelection(m_form->m_pLccListBox);
-        EXPECT_EQ(m_tree.lcc1->IsSelected() != 0, c.selected) << c.current;
-        EXPECT_EQ(m_tree.lcc1->GetRole(), 1) << "the role is not changed";
+        EXPECT_EQ(m_tree->lcc1->IsSelected() != 0, c.selected) << c.current;
+        EXPECT_EQ(m_tree->lcc1->GetRole(), 1) << "the role is not changed";
     }
-    EXPECT_TRUE(m_tree.lcc2->IsSelected());
+    EXPECT_TRUE(m_tree->lcc2->IsSelected());
 }
 
 TEST_F(KaveListTest, OutstationsOfTheLinkWithTheirPane)
 {
-    m_tree.north->SetSelected(1);
-    m_tree.lcc1->SetSelected(1);
-    m_tree.lcc1->SetRole(1);
-    m_tree.t1->SetSelected(1);
-    m_tree.t2->SetSelected(1); // a slave transponder under the LCC's master role
-    m_tree.os4->SetSelected(1);
+    m_tree->north->SetSelected(1);
+    m_tree->lcc1->SetSelected(1);
+    m_tree->lcc1->SetRole(1);
+    m_tree->t1->SetSelected(1);
+    m_tree->t2->SetSelected(1); // a slave transponder under the LCC's master role
+    m_tree->os4->SetSelected(1);
     ListBox* list = m_form->m_pDevListBox;
 
     m_form->m_ipConfig = 1;
@@ -206,7 +207,7 @@ TEST_F(KaveListTest, OutstationsOfTheLinkWithTheirPane)
 
     // The pane shows the first selected item in list order.
     list->SetSelected(0, true);
-    EXPECT_EQ(m_form->FindSelectedDevice(list), m_tree.os1);
+    EXPECT_EQ(m_form->FindSelectedDevice(list), m_tree->os1);
     m_form->ShowOutstationDetails();
     EXPECT_EQ(Text(m_form->m_pGeogAddEdit), "OS1");
     EXPECT_EQ(Text(m_form->m_pDetail1Edit), "true");
@@ -214,17 +215,17 @@ TEST_F(KaveListTest, OutstationsOfTheLinkWithTheirPane)
 
     list->SetSelected(1, false);
     m_form->CommitListSelection(list);
-    EXPECT_TRUE(m_tree.os1->IsSelected());
-    EXPECT_FALSE(m_tree.os4->IsSelected());
-    EXPECT_FALSE(m_tree.os3->IsSelected());
+    EXPECT_TRUE(m_tree->os1->IsSelected());
+    EXPECT_FALSE(m_tree->os4->IsSelected());
+    EXPECT_FALSE(m_tree->os3->IsSelected());
 }
 
 TEST_F(KaveListTest, UserClickOnAListShowsItsPane)
 {
-    m_tree.north->SetSelected(1);
-    m_tree.lcc1->SetSelected(1);
-    m_tree.lcc1->SetRole(1);
-    m_tree.t1->SetSelected(1);
+    m_tree->north->SetSelected(1);
+    m_tree->lcc1->SetSelected(1);
+    m_tree->lcc1->SetRole(1);
+    m_tree->t1->SetSelected(1);
     ListBox* list = m_form->m_pDevListBox;
     Refill(list, &TFormMain::FillBexorOutstationList);
     m_form->ShowPage(PageDevices);
@@ -247,18 +248,19 @@ protected:
         WizardTest::SetUp();
         m_form->m_configType = ConfigType::Vetra;
         m_form->ConfigurePagesForType();
+        m_tree = std::make_unique<SignTree>(m_form->m_signRcc);
     }
 
-    SignTree m_tree{m_form->m_signRcc};
+    std::unique_ptr<SignTree> m_tree;
 };
 
 } // namespace
 
 TEST_F(SignListTest, ListsFollowTheSelectedNodesAndTheLink)
 {
-    m_tree.co10->SetSelected(1);
-    m_tree.lcc1->SetSelected(1);
-    m_tree.t1->SetSelected(1);
+    m_tree->co10->SetSelected(1);
+    m_tree->lcc1->SetSelected(1);
+    m_tree->t1->SetSelected(1);
 
     m_form->FillSignControlOfficeList(m_form->m_pControlOfficeListBox);
     EXPECT_EQ(Items(m_form->m_pControlOfficeListBox), (Texts{"012/0/000/000", "024/0/000/000"}));
@@ -299,9 +301,9 @@ TEST_F(SignListTest, ListsFollowTheSelectedNodesAndTheLink)
 
 TEST_F(SignListTest, SignPaneByDeviceClass)
 {
-    m_tree.co10->SetSelected(1);
-    m_tree.lcc1->SetSelected(1);
-    m_tree.t1->SetSelected(1);
+    m_tree->co10->SetSelected(1);
+    m_tree->lcc1->SetSelected(1);
+    m_tree->t1->SetSelected(1);
     ListBox* list = m_form->m_pDevListBox;
     m_form->FillSignDeviceList(list);
     struct Case { const char* geog; const char* type; const char* mnemonic; } cases[] = {

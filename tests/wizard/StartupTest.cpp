@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTimer>
 
 TEST_F(WizardTest, CommandLineChoosesTheToolAndTheFirstPage)

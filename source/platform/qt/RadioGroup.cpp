@@ -16,7 +16,7 @@ RadioGroup::RadioGroup(const std::string& caption, const std::vector<std::string
         layout->addWidget(button);
         m_buttons.push_back(button);
     }
-    layout->addStretch();
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
 void RadioGroup::SetItemIndex(int index)
