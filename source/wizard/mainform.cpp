@@ -1,16 +1,7 @@
 #include "wizard/mainform.h"
 
-#include "configuration/ALM.h"
-#include "configuration/CIESign.h"
 #include "configuration/Conversions.h"
-#include "configuration/IntelligentIndicator.h"
-#include "configuration/MS3Sign.h"
-#include "configuration/MS4Sign.h"
-#include "configuration/MatrixIndicator.h"
-#include "configuration/MessageSign.h"
-#include "configuration/MetDetector.h"
-#include "configuration/TunnelDevice.h"
-#include "configuration/VariMessageSign.h"
+#include "export/SignExport.h"
 #include "platform/qt/ListBox.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/RadioGroup.h"
@@ -158,29 +149,27 @@ bool EndsWith(const std::string& text, const std::string& end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The sign type number of a device whose class carries one, or false.
-bool SignTypeOf(const Qelm2Device& device, std::int32_t& type, std::string& mnemonicSuffix)
+// Walks the LCCs of the selected control offices of either tree, in key
+// order.
+template <class Rcc, class Visit>
+void ForEachLccOfSelectedOffices(Rcc& rcc, Visit visit)
 {
-    std::uint8_t lanternOverride = 0, db1 = 0, db2 = 0;
-    std::int32_t lineCount = 0, reducedLength = 0, confirmationTime = 0, cieMode = 0;
-    if (auto* sign = dynamic_cast<const MessageSign*>(&device)) {
-        sign->GetSettings(type, lanternOverride, db1, db2, lineCount);
-    } else if (auto* ms3 = dynamic_cast<const MS3Sign*>(&device)) {
-        ms3->GetSettings(type, lanternOverride, lineCount, reducedLength, db1, db2);
-        mnemonicSuffix = " (MS3)";
-    } else if (auto* ms4 = dynamic_cast<const MS4Sign*>(&device)) {
-        ms4->GetSettings(type, lanternOverride, db1, db2, lineCount);
-        mnemonicSuffix = " (MS4)";
-    } else if (auto* indicator = dynamic_cast<const MatrixIndicator*>(&device)) {
-        indicator->GetSettings(type, db1, db2);
-    } else if (auto* vms = dynamic_cast<const VariMessageSign*>(&device)) {
-        vms->GetSettings(type, lanternOverride, confirmationTime, db1, db2);
-    } else if (auto* cie = dynamic_cast<const CIESign*>(&device)) {
-        cie->GetSettings(type, cieMode, lanternOverride, confirmationTime, db1, db2);
-    } else {
-        return false;
-    }
-    return true;
+    for (auto* co = rcc.GetFirstControlOffice(); co; co = rcc.GetNextControlOffice())
+        if (co->IsSelected())
+            for (auto* lcc = co->GetFirstLcc(); lcc; lcc = co->GetNextLcc())
+                visit(*lcc);
+}
+
+// Walks the transponders of the selected LCCs of the selected control
+// offices of either tree, with their LCC.
+template <class Rcc, class Visit>
+void ForEachTransponderOfSelectedLccs(Rcc& rcc, Visit visit)
+{
+    ForEachLccOfSelectedOffices(rcc, [&](auto& lcc) {
+        if (lcc.IsSelected())
+            for (auto* tpr = lcc.GetFirstTransponder(); tpr; tpr = lcc.GetNextTransponder())
+                visit(lcc, *tpr);
+    });
 }
 
 } // namespace
@@ -619,121 +608,83 @@ void TFormMain::FillSignControlOfficeList(ListBox* list)
 void TFormMain::FillBexorLccList(ListBox* list)
 {
     const QSignalBlocker blocker(list);
-    for (BexorControlOffice* co = m_bexorRcc.GetFirstControlOffice(); co; co = m_bexorRcc.GetNextControlOffice()) {
-        if (!co->IsSelected())
-            continue;
-        for (BexorLcc* lcc = co->GetFirstLcc(); lcc; lcc = co->GetNextLcc()) {
-            // An LCC is listed in each role that one of its transponders of
-            // the chosen link serves; invalid connections count for nothing.
-            bool master = false;
-            bool slave = false;
-            for (BexorTransponder* tpr = lcc->GetFirstTransponder(); tpr; tpr = lcc->GetNextTransponder()) {
-                if (tpr->IsIpEnabled() != m_ipConfig)
-                    continue;
-                const std::uint8_t connection = tpr->GetLccConnection();
-                if (connection == 0 || connection == 1)
-                    master = true;
-                else if (connection == 2)
-                    slave = true;
-            }
-            const std::string text = BothAddresses(*lcc);
-            const bool dualRole = lcc->IsMasterSlave() != 0;
-            const std::uint8_t role = lcc->GetRole();
-            if (master)
-                AddListItem(list, dualRole ? text + " M" : text, lcc, lcc->IsSelected() && (role == 0 || role == 1));
-            if (slave && dualRole)
-                AddListItem(list, text + " S", lcc, lcc->IsSelected() && role == 2);
+    ForEachLccOfSelectedOffices(m_bexorRcc, [&](BexorLcc& lcc) {
+        // An LCC is listed in each role that one of its transponders of the
+        // chosen link serves; invalid connections count for nothing.
+        bool master = false;
+        bool slave = false;
+        for (BexorTransponder* tpr = lcc.GetFirstTransponder(); tpr; tpr = lcc.GetNextTransponder()) {
+            if (tpr->IsIpEnabled() != m_ipConfig)
+                continue;
+            const std::uint8_t connection = tpr->GetLccConnection();
+            if (connection == 0 || connection == 1)
+                master = true;
+            else if (connection == 2)
+                slave = true;
         }
-    }
+        const std::string text = BothAddresses(lcc);
+        const bool dualRole = lcc.IsMasterSlave() != 0;
+        const std::uint8_t role = lcc.GetRole();
+        if (master)
+            AddListItem(list, dualRole ? text + " M" : text, &lcc, lcc.IsSelected() && (role == 0 || role == 1));
+        if (slave && dualRole)
+            AddListItem(list, text + " S", &lcc, lcc.IsSelected() && role == 2);
+    });
 }
 
 void TFormMain::FillSignLccList(ListBox* list)
 {
     const QSignalBlocker blocker(list);
-    for (SignControlOffice* co = m_signRcc.GetFirstControlOffice(); co; co = m_signRcc.GetNextControlOffice()) {
-        if (!co->IsSelected())
-            continue;
-        for (SignLcc* lcc = co->GetFirstLcc(); lcc; lcc = co->GetNextLcc())
-            AddListItem(list, lcc->GetElectronicAddress(), lcc, lcc->IsSelected());
-    }
+    ForEachLccOfSelectedOffices(m_signRcc, [&](SignLcc& lcc) {
+        AddListItem(list, lcc.GetElectronicAddress(), &lcc, lcc.IsSelected());
+    });
 }
 
 void TFormMain::FillBexorTransponderList(ListBox* list)
 {
     const QSignalBlocker blocker(list);
-    for (BexorControlOffice* co = m_bexorRcc.GetFirstControlOffice(); co; co = m_bexorRcc.GetNextControlOffice()) {
-        if (!co->IsSelected())
-            continue;
-        for (BexorLcc* lcc = co->GetFirstLcc(); lcc; lcc = co->GetNextLcc()) {
-            if (!lcc->IsSelected())
-                continue;
-            for (BexorTransponder* tpr = lcc->GetFirstTransponder(); tpr; tpr = lcc->GetNextTransponder()) {
-                if (tpr->GetLccConnection() != lcc->GetRole()) {
-                    // A transponder of the LCC's other role, chosen while the
-                    // LCC served that role, must not be exported with this one.
-                    tpr->SetSelected(0);
-                    continue;
-                }
-                if (tpr->IsIpEnabled() == m_ipConfig)
-                    AddListItem(list, BothAddresses(*tpr), tpr, tpr->IsSelected());
-            }
+    ForEachTransponderOfSelectedLccs(m_bexorRcc, [&](BexorLcc& lcc, BexorTransponder& tpr) {
+        if (tpr.GetLccConnection() != lcc.GetRole()) {
+            // A transponder of the LCC's other role, chosen while the LCC
+            // served that role, must not be exported with this one.
+            tpr.SetSelected(0);
+            return;
         }
-    }
+        if (tpr.IsIpEnabled() == m_ipConfig)
+            AddListItem(list, BothAddresses(tpr), &tpr, tpr.IsSelected());
+    });
 }
 
 void TFormMain::FillSignTransponderList(ListBox* list)
 {
     const QSignalBlocker blocker(list);
-    for (SignControlOffice* co = m_signRcc.GetFirstControlOffice(); co; co = m_signRcc.GetNextControlOffice()) {
-        if (!co->IsSelected())
-            continue;
-        for (SignLcc* lcc = co->GetFirstLcc(); lcc; lcc = co->GetNextLcc()) {
-            if (!lcc->IsSelected())
-                continue;
-            for (SignTransponder* tpr = lcc->GetFirstTransponder(); tpr; tpr = lcc->GetNextTransponder())
-                AddListItem(list, tpr->GetElectronicAddress(), tpr, tpr->IsSelected());
-        }
-    }
+    ForEachTransponderOfSelectedLccs(m_signRcc, [&](SignLcc&, SignTransponder& tpr) {
+        AddListItem(list, tpr.GetElectronicAddress(), &tpr, tpr.IsSelected());
+    });
 }
 
 void TFormMain::FillBexorOutstationList(ListBox* list)
 {
     const QSignalBlocker blocker(list);
-    for (BexorControlOffice* co = m_bexorRcc.GetFirstControlOffice(); co; co = m_bexorRcc.GetNextControlOffice()) {
-        if (!co->IsSelected())
-            continue;
-        for (BexorLcc* lcc = co->GetFirstLcc(); lcc; lcc = co->GetNextLcc()) {
-            if (!lcc->IsSelected())
-                continue;
-            for (BexorTransponder* tpr = lcc->GetFirstTransponder(); tpr; tpr = lcc->GetNextTransponder()) {
-                if (!tpr->IsSelected() || tpr->GetLccConnection() != lcc->GetRole())
-                    continue;
-                for (BexorOutstation* os = tpr->GetFirstOutstation(); os; os = tpr->GetNextOutstation())
-                    if (LinkMatches(*os))
-                        AddListItem(list, BothAddresses(*os), os, os->IsSelected());
-            }
-        }
-    }
+    ForEachTransponderOfSelectedLccs(m_bexorRcc, [&](BexorLcc& lcc, BexorTransponder& tpr) {
+        if (!tpr.IsSelected() || tpr.GetLccConnection() != lcc.GetRole())
+            return;
+        for (BexorOutstation* os = tpr.GetFirstOutstation(); os; os = tpr.GetNextOutstation())
+            if (LinkMatches(*os))
+                AddListItem(list, BothAddresses(*os), os, os->IsSelected());
+    });
 }
 
 void TFormMain::FillSignDeviceList(ListBox* list)
 {
     const QSignalBlocker blocker(list);
-    for (SignControlOffice* co = m_signRcc.GetFirstControlOffice(); co; co = m_signRcc.GetNextControlOffice()) {
-        if (!co->IsSelected())
-            continue;
-        for (SignLcc* lcc = co->GetFirstLcc(); lcc; lcc = co->GetNextLcc()) {
-            if (!lcc->IsSelected())
-                continue;
-            for (SignTransponder* tpr = lcc->GetFirstTransponder(); tpr; tpr = lcc->GetNextTransponder()) {
-                if (!tpr->IsSelected())
-                    continue;
-                for (Qelm2Device* device = tpr->GetFirstDevice(); device; device = tpr->GetNextDevice())
-                    if (LinkMatches(*device))
-                        AddListItem(list, BothAddresses(*device), device, device->IsSelected());
-            }
-        }
-    }
+    ForEachTransponderOfSelectedLccs(m_signRcc, [&](SignLcc&, SignTransponder& tpr) {
+        if (!tpr.IsSelected())
+            return;
+        for (Qelm2Device* device = tpr.GetFirstDevice(); device; device = tpr.GetNextDevice())
+            if (LinkMatches(*device))
+                AddListItem(list, BothAddresses(*device), device, device->IsSelected());
+    });
 }
 
 Qelm2Device* TFormMain::FindSelectedDevice(ListBox* list) const
@@ -851,25 +802,40 @@ void TFormMain::ShowSignDetails()
     if (Qelm2Device* device = FindSelectedDevice(m_pDevListBox)) {
         elec = device->GetElectronicAddress();
         geog = device->GetGeographicAddress();
-        std::int32_t type = 0;
-        std::string suffix;
-        if (SignTypeOf(*device, type, suffix)) {
-            typeText = IntToStr(type);
-            mnemonic = m_pSignInfo->GetQnlMnemonic(type) + suffix;
-        } else if (dynamic_cast<IntelligentIndicator*>(device)) {
+        const SignDeviceValues values = ReadSignDevice(*device);
+        switch (values.deviceClass) {
+        case SignDeviceClass::MessageSign:
+        case SignDeviceClass::MS3Sign:
+        case SignDeviceClass::MS4Sign:
+        case SignDeviceClass::MatrixIndicator:
+        case SignDeviceClass::VariMessageSign:
+        case SignDeviceClass::CIESign:
+            typeText = IntToStr(values.type);
+            mnemonic = m_pSignInfo->GetQnlMnemonic(values.type);
+            if (values.deviceClass == SignDeviceClass::MS3Sign)
+                mnemonic += " (MS3)";
+            else if (values.deviceClass == SignDeviceClass::MS4Sign)
+                mnemonic += " (MS4)";
+            break;
+        case SignDeviceClass::IntelligentIndicator:
             typeText = "N/A";
             mnemonic = "94xx";
-        } else if (dynamic_cast<ALM*>(device)) {
+            break;
+        case SignDeviceClass::ALM:
             typeText = "N/A";
             mnemonic = "ALM";
-        } else if (dynamic_cast<MetDetector*>(device)) {
+            break;
+        case SignDeviceClass::MetDetector:
             typeText = "N/A";
             mnemonic = "MET";
-        } else if (auto* tunnel = dynamic_cast<TunnelDevice*>(device)) {
-            std::uint8_t deviceType = 0;
-            tunnel->GetDeviceType(deviceType);
-            typeText = IntToHex(deviceType, 2);
-            mnemonic = m_pSignInfo->GetQnlMnemonic(deviceType);
+            break;
+        case SignDeviceClass::TunnelDevice:
+            // The device type byte in hex, looked up as a type number.
+            typeText = IntToHex(values.type, 2);
+            mnemonic = m_pSignInfo->GetQnlMnemonic(values.type);
+            break;
+        case SignDeviceClass::Other:
+            break;
         }
     }
     SetText(m_pElecAddEdit, elec);
