@@ -6,7 +6,4 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake -S . -B build >/dev/null
 cmake --build build -j "$(nproc)"
-if [ -x build/source/wizard/qelm2 ]; then
-  exec build/source/wizard/qelm2 "$@"
-fi
-echo "Built. The wizard is not part of this build yet, so nothing runs."
+exec build/source/wizard/qelm2 "$@"

@@ -183,3 +183,28 @@ TEST_F(WizardTest, ExceptionsAreShownInTheStandardErrorBox)
     EXPECT_FALSE(m_boxes.AllShown()[0].question);
     EXPECT_EQ(m_boxes.AllShown()[1].text, "plain");
 }
+
+TEST_F(WizardTest, TerminatingLeavesTheLoopWithoutClosingTheWindow)
+{
+    int closeEvents = 0;
+    class CloseCounter : public QObject {
+    public:
+        explicit CloseCounter(int& count) : m_count(count) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Close)
+                ++m_count;
+            return false;
+        }
+
+    private:
+        int& m_count;
+    } counter(closeEvents);
+    m_form->installEventFilter(&counter);
+    m_form->show();
+    QTimer::singleShot(0, m_form.get(), [this] { m_form->TerminateApplication(); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(m_form->TerminateRequested());
+    EXPECT_EQ(closeEvents, 0) << "a close event would ask whether to exit";
+    EXPECT_TRUE(m_form->isVisible());
+}
