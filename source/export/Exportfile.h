@@ -3,6 +3,7 @@
 // each writer builds its whole file in memory as 8-bit text with CR LF line
 // ends, then writes it in one piece, or writes nothing when no file is due.
 
+#include "configuration/ConfigType.h"
 #include "platform/DateTime.h"
 
 #include <cstdint>
@@ -66,9 +67,6 @@ std::optional<std::string> KaveConfigurationText(BexorRcc& rcc, const std::strin
 // Writes that text to exportFile, stamped with Now(); see WriteExportFile.
 bool ExportKaveConfiguration(BexorRcc& rcc, const std::string& exportFile, const std::string& sourceFile,
                              std::uint8_t bexorVersion, std::uint8_t ipConfig, KaveFileKind kind);
-
-// Where the tree was read from.
-enum class InputSource : std::uint8_t { TextFiles = 0, Database = 1 };
 
 // The files of the signalling-side tools, each for the selected devices below
 // the selected LCCs and transponders of the first selected control office;

@@ -51,7 +51,7 @@ void SetText(QLineEdit* edit, const std::string& text)
     edit->setText(AnsiToQString(text));
 }
 
-void SetCaption(QGroupBox* group, const std::string& caption)
+void SetBoxCaption(QGroupBox* group, const std::string& caption)
 {
     group->setTitle(AnsiToQString(caption));
 }
@@ -174,12 +174,12 @@ void ForEachTransponderOfSelectedLccs(Rcc& rcc, Visit visit)
 
 } // namespace
 
-TFormMain::TFormMain(QWidget* owner, SignInfo* signInfo, const std::string& catalogueFolder) : QWidget(owner)
+TFormMain::TFormMain(QWidget* owner, SignInfo* signInfo, const std::string& catalogueFolder)
+    : QWidget(owner), FormImport(signInfo)
 {
     CreateControls();
     ConnectEvents();
     m_pADOConnection->SetLoginPrompt(false);
-    m_pSignInfo = signInfo;
     if (!m_pSignInfo->Load(catalogueFolder))
         TerminateApplication();
 }
@@ -450,6 +450,23 @@ void TFormMain::SetStatusText(const std::string& text)
     m_pStatusBar->showMessage(AnsiToQString(text));
 }
 
+void TFormMain::SetCaption(const std::string& caption)
+{
+    setWindowTitle(AnsiToQString(caption));
+}
+
+NavigationState TFormMain::GetNavigationState() const
+{
+    return {m_pButtonNext->isEnabled(), m_pButtonBack->isEnabled(), m_pButtonClose->isEnabled()};
+}
+
+void TFormMain::SetNavigationState(const NavigationState& state)
+{
+    m_pButtonNext->setEnabled(state.next);
+    m_pButtonBack->setEnabled(state.back);
+    m_pButtonClose->setEnabled(state.close);
+}
+
 void TFormMain::TerminateApplication()
 {
     m_terminateRequested = true;
@@ -543,7 +560,7 @@ void TFormMain::ConfigureFlowPages(WizardFlow flow)
     // Page 4: the database, or DEVICE.SIG in the Vetra flow.
     SetText(m_pFileImportLabel, vetra ? "Please select the 'DEVICE.SIG' file to be imported:"
                                       : "Please select RAV TILM Site Data database to be imported:");
-    SetCaption(m_pImportGroup, vetra ? " SIG File " : " RAV TILM Site Data ");
+    SetBoxCaption(m_pImportGroup, vetra ? " SIG File " : " RAV TILM Site Data ");
     SetText(m_pFileEdit, m_defaultFileText);
     SetHint(m_pFileEdit, vetra ? "This edit box requires the path directory and file name of the SIG file"
                                : DatabaseEditHint);
@@ -568,7 +585,7 @@ void TFormMain::ConfigureFlowPages(WizardFlow flow)
         SetText(m_pOsLabel, "Please select which signs you wish to import:");
     else
         SetText(m_pOsLabel, "Please select which devices you wish to import:");
-    SetCaption(m_pDeviceGroupBox, kave ? " Outstation Details " : " Sign Details ");
+    SetBoxCaption(m_pDeviceGroupBox, kave ? " Outstation Details " : " Sign Details ");
     SetText(m_pDetail1Label, kave ? "Comm Flag:" : "TB Type:");
     SetText(m_pDetail2Label, kave ? "Reporting Offset:" : "QNL Mnemonic:");
 

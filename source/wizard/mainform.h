@@ -5,11 +5,11 @@
 // export.
 
 #include "configuration/BexorRcc.h"
+#include "configuration/ConfigType.h"
 #include "configuration/SignInfo.h"
 #include "configuration/SignRcc.h"
 #include "export/Exportfile.h"
-#include "platform/database/AdoConnection.h"
-#include "platform/database/AdoTable.h"
+#include "import/FormImport.h"
 #include "platform/SysUtils.h"
 #include "wizard/Application.h"
 
@@ -32,8 +32,6 @@ class QStatusBar;
 class Qelm2Device;
 class RadioGroup;
 
-enum class ConfigType : std::uint8_t { Vetra = 0, Kave = 1, Nardel = 2, TQ40 = 3, NotChosen = 4 };
-enum class TQ40Mode : std::uint8_t { RdkDevices = 0, Kave = 1, Vetra = 2, NotChosen = 3 };
 
 // The page road the wizard follows, from the tool and its TQ40 mode.
 enum class WizardFlow { None, Kave, Vetra, Rdk };
@@ -54,7 +52,7 @@ enum WizardPage : int {
     PageFinish = 11,
 };
 
-class TFormMain : public QWidget {
+class TFormMain : public QWidget, public FormImport {
     Q_OBJECT
 
 public:
@@ -69,7 +67,11 @@ public:
     void FormCreate(const std::vector<std::string>& arguments);
     // The hidden status bar's text; the import and the page flow set it at
     // each step.
-    void SetStatusText(const std::string& text);
+    void SetStatusText(const std::string& text) override;
+    // The window's title, which shows an import's progress.
+    void SetCaption(const std::string& caption) override;
+    NavigationState GetNavigationState() const override;
+    void SetNavigationState(const NavigationState& state) override;
     void ConfigurePagesForType();
 
     // Ends the program: leaves the event loop without closing the window (so
@@ -110,24 +112,16 @@ public:
 
     // Wizard state, read and set by the page flow, the importers and the
     // writers.
-    int m_loopCount = 32;
     std::string m_defaultFileText = "<Enter filename here>";
-    BexorRcc m_bexorRcc;
-    SignRcc m_signRcc;
     // Item index of the list on the current list page to the device shown
     // there; it owns nothing and is cleared before every refill.
     std::map<int, Qelm2Device*> m_listIndexMap;
-    ConfigType m_configType = ConfigType::Vetra;
-    TQ40Mode m_tq40Mode = TQ40Mode::RdkDevices;
     std::uint8_t m_bexorVersion = 0; // 3, 4, 6 or 8
-    std::uint8_t m_ipConfig = 0;     // 0 RS485, 1 IP
     InputSource m_inputSource = InputSource::TextFiles;
     std::string m_mssFileName;
     std::string m_importFileName;
     std::string m_exportFileName;
     std::string m_ipExportFileName;
-    SignInfo* m_pSignInfo = nullptr;
-    bool m_hasComControlOffices = false;
     bool m_switchGiven = false;
 
     // Controls, under the names the rest of the program knows them by.
@@ -137,9 +131,6 @@ public:
     QPushButton* m_pButtonBack;
     QPushButton* m_pButtonNext;
     QStatusBar* m_pStatusBar;
-    // The one database connection and table cursor of the import.
-    std::unique_ptr<AdoConnection> m_pADOConnection = std::make_unique<AdoConnection>();
-    std::unique_ptr<AdoTable> m_pADOTable = std::make_unique<AdoTable>();
 
     QWidget* m_pTabNoSwitch;
     QLabel* m_pWelcomeLabel;

@@ -1,0 +1,6 @@
+#include "import/FormImport.h"
+
+// Not built yet.
+void FormImport::ImportSiteDefaults() {}
+void FormImport::ImportLaneDefaults() {}
+void FormImport::ImportOutstationDefaults() {}

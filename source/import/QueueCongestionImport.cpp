@@ -1,0 +1,7 @@
+#include "import/FormImport.h"
+
+// Not built yet.
+void FormImport::ImportQueueProtectionSignals() {}
+void FormImport::ImportQueueProtectionSigns() {}
+void FormImport::ImportCongestionMonitoringSignals() {}
+void FormImport::ImportCongestionMonitoringSigns() {}

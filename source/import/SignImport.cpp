@@ -1,0 +1,5 @@
+#include "import/FormImport.h"
+
+// Not built yet.
+void FormImport::ImportMessageSigns() {}
+void FormImport::ImportSignalSites() {}

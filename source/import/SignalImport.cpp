@@ -1,0 +1,4 @@
+#include "import/FormImport.h"
+
+// Not built yet.
+void FormImport::ImportSignals() {}
