@@ -139,6 +139,20 @@ const SectionCase SectionCases[] = {
          CrLfLines({"Fail=0", "MS3=1", "OtherAddr=FF", ""}) +
          CrLfLines({"[Link0AddrFF]", "Mnemonic=VMS_CIE", "GeogAddr=M25/4570A", "DB1=00100001", "DB2=01000010"}) +
          MaskLines + CrLfLines({"MS3=1", "OtherAddr=A"}) + IndicatorTail},
+    // An MS4 sign, too, takes line count and bytes from the EMS record of its
+    // mnemonic (type 10); its indicator's bytes come from the EMI record
+    // first holding the indicator's mnemonic (type 40), not from its own type.
+    {"Ms4WithEmsRecordAndIndicatorOfSharedMnemonic",
+     [](SignRcc& r) {
+         auto* sign = AddDevice(r, &SignRcc::AddMS4Sign, 10, 2, 37, 83, "M25/4570A");
+         sign->SetSettings(32, 0, 4);
+         sign->SetEmiSettings(84, 42, "", 0);
+     },
+     CrLfLines({"[Link1Addr53]", "Mnemonic=MS4", "GeogAddr=M25/4570A", "DB1=00000011", "DB2=00000100"}) +
+         MaskLines + CrLfLines({"Message1=", "Message2="}) + Reply +
+         CrLfLines({"Fail=0", "MS4=1", "OtherAddr=54", ""}) +
+         CrLfLines({"[Link0Addr54]", "Mnemonic=EMI407", "GeogAddr=M25/4570A", "DB1=00000101", "DB2=00000110"}) +
+         MaskLines + CrLfLines({"MS4=1", "OtherAddr=53"}) + IndicatorTail},
     // The last section of a file may end without an empty line.
     {"PlainMs4Last",
      [](SignRcc& r) { AddDevice(r, &SignRcc::AddMS4Sign, 10, 2, 37, 200, "M25/4572A")->SetSettings(99, 0, 2); },
