@@ -19,6 +19,19 @@ std::string NonFiniteText(double value)
     return {};
 }
 
+// Adds one in the last place of a digit text; true when the carry runs out of
+// its first digit, which leaves only zeros.
+bool IncrementDigits(std::string& digits)
+{
+    auto i = digits.size();
+    while (i > 0 && digits[i - 1] == '9')
+        digits[--i] = '0';
+    if (i == 0)
+        return true;
+    ++digits[i - 1];
+    return false;
+}
+
 } // namespace
 
 std::string FloatToStr(double value)
@@ -29,11 +42,12 @@ std::string FloatToStr(double value)
         return "0";
 
     constexpr int precision = 15;
-    // Scientific notation gives the digits rounded to the precision and the
-    // exponent after that rounding: "d.dddddddddddddde+XX".
+    // 18 significant digits, "d.ddddddddddddddddde+XX", whose text is then
+    // rounded to the precision with a 5 or more going up, as the platform
+    // does: 8.069f, exactly ...0625 in its 16th digit, gives 8.06900024414063
+    // where rounding the exact value to even would give ...062.
     char buffer[40];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
-                             precision - 1).ptr;
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 17).ptr;
     std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     auto e = text.find('e');
     std::string digits;
@@ -44,6 +58,12 @@ std::string FloatToStr(double value)
     if (exponentText.front() == '+')
         exponentText.remove_prefix(1);
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    const bool roundUp = digits[precision] >= '5';
+    digits.resize(precision);
+    if (roundUp && IncrementDigits(digits)) {
+        digits = "1";
+        ++exponent;
+    }
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
@@ -92,15 +112,8 @@ std::string FormatFloat(const std::string& format, double value)
 
     auto dot = text.find('.');
     std::string digits = text.substr(0, dot) + text.substr(dot + 1, static_cast<std::size_t>(decimals));
-    if (text[dot + 1 + static_cast<std::size_t>(decimals)] >= '5') {
-        auto i = digits.size();
-        while (i > 0 && digits[i - 1] == '9')
-            digits[--i] = '0';
-        if (i == 0)
-            digits.insert(0, 1, '1');
-        else
-            ++digits[i - 1];
-    }
+    if (text[dot + 1 + static_cast<std::size_t>(decimals)] >= '5' && IncrementDigits(digits))
+        digits.insert(0, 1, '1');
 
     // Leading zeros beyond the pattern's integer digits go; the sign stays only
     // when the rounded value is not zero.

@@ -5,11 +5,12 @@
 
 #include <string>
 
-// General format with 15 significant digits: fixed notation while the value
-// has at most 15 integer digits and is at least 0.00001 in magnitude, else
-// scientific ("1E20", "1.5E-7"); no trailing zeros, no point when the value is
-// whole. A single-precision value is widened first, so 3.6f gives
-// "3.59999990463257". NaN and infinities give "NAN", "INF" and "-INF".
+// General format with 15 significant digits, rounded from the value's first 18
+// with a 5 or more going up (8.069f gives "8.06900024414063"): fixed notation
+// while the value has at most 15 integer digits and is at least 0.00001 in
+// magnitude, else scientific ("1E20", "1.5E-7"); no trailing zeros, no point
+// when the value is whole. A single-precision value is widened first, so 3.6f
+// gives "3.59999990463257". NaN and infinities give "NAN", "INF" and "-INF".
 std::string FloatToStr(double value);
 
 // Fixed-point text by a format of zeros with an optional point, such as "0.0":

@@ -454,6 +454,9 @@ TEST(KaveConfiguration, LoopCodesInSinglePrecision)
         {3.76f, 2.3f, "1AH,82H,01H\t! Site 1: Loop Spacing: 3.75999999046326m; Loop length: 2.29999995231628m; "
                       "Number of lanes: 1"},
         {3.7f, 1.0f, "14H,00H,01H\t! Site 1: Loop Spacing: 3.70000004768372m; Loop length: 1m; Number of lanes: 1"},
+        // A 16th digit of exactly 5 rounds the text up.
+        {8.069f, 10.125f, "C8H,90H,01H\t! Site 1: Loop Spacing: 8.06900024414063m; Loop length: 10.125m; "
+                          "Number of lanes: 1"},
         // Below the offset the code wraps.
         {3.0f, 0.5f, "CEH,CEH,01H\t! Site 1: Loop Spacing: 3m; Loop length: 0.5m; Number of lanes: 1"},
         // No integer: 00H.

@@ -16,6 +16,10 @@ TEST(FloatFormat, FloatToStrGeneralFormat)
         // Single-precision values are widened before formatting.
         {3.6f, "3.59999990463257"}, {3.7f, "3.70000004768372"}, {0.1f, "0.100000001490116"}, {4.0f, "4"},
         {0.0, "0"}, {-0.0, "0"}, {2.5, "2.5"}, {-1.25, "-1.25"}, {123456.789, "123456.789"},
+        // The first 18 digits are rounded to 15 with a 5 or more going up: an
+        // exact 5 in the 16th digit, and a value just below ...445 whose 18
+        // digits end in 500.
+        {8.069f, "8.06900024414063"}, {-8.069f, "-8.06900024414063"}, {2.421072493769445, "2.42107249376945"},
         // Rounding to 15 digits may carry into a new integer digit.
         {0.99999999999999994, "1"}, {-99.9999999999999999, "-100"},
         // Fixed notation up to 15 integer digits and down to 0.00001.
