@@ -34,14 +34,16 @@ public:
         return Place(std::make_unique<BexorOutstation>(co, lcc, tpr, dev, geo), selected,
                      [this](BexorOutstation* node) { return rcc.AddOutstation(node); });
     }
-    // A site of the outstation with the details the writer reads.
+    // A site of the outstation with the details the writer reads. Its SiteNum
+    // runs against the address order, so that a writer that numbers or orders
+    // the sites by it shows.
     BexorSite* Site(const BexorOutstation& outstation, std::uint8_t siteAddress, std::int32_t numLanes,
                     bool hardShoulder, float loopSpacing, float loopLength, bool siteDefaults)
     {
         auto site = std::make_unique<BexorSite>(outstation.GetControlOfficeAddress(), outstation.GetLccAddress(),
                                                 outstation.GetTransponderAddress(), outstation.GetDeviceAddress(),
                                                 "SITE");
-        site->SetDetails(siteAddress, 0, siteAddress, numLanes, hardShoulder, loopSpacing, loopLength, 0, 0, 0,
+        site->SetDetails(siteAddress, 0, 100 - siteAddress, numLanes, hardShoulder, loopSpacing, loopLength, 0, 0, 0,
                          siteDefaults);
         return Place(std::move(site), false, [this](BexorSite* node) { return rcc.AddSite(node); });
     }
