@@ -1,5 +1,199 @@
 #include "import/FormImport.h"
 
-// Not built yet.
-bool FormImport::ImportMssFile(const std::string&) { return false; }
-bool FormImport::ImportSigFile(const std::string&) { return false; }
+#include "configuration/FieldValidators.h"
+#include "configuration/FileTokenizer.h"
+#include "configuration/LevelKeys.h"
+#include "configuration/SignInfo.h"
+#include "import/SignTreeImport.h"
+#include "platform/MessageBox.h"
+#include "platform/SysUtils.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace {
+
+// What tells the two files apart: their messages, and whether a record with
+// no registered systems still has one field for them.
+struct TextFileFormat {
+    const char* prefix;
+    const char* typeName;
+    bool fieldWithoutSystems;
+    // Ends each line for a type that the catalogue lacks.
+    const char* unknownTypeEnd;
+};
+
+constexpr TextFileFormat kMssFormat {"MSS File Error - ", "message type", true, "\n\r"};
+constexpr TextFileFormat kSigFormat {"SIG File Error - ", "indicator type", false, ".\n\r"};
+
+// One complete record: where its device goes and its type number, with the
+// line that held the type field.
+struct TextRecord {
+    DevicePlace place;
+    std::int32_t type = 0;
+    int typeLine = 0;
+};
+
+// Takes the records of DEVICE.MSS or DEVICE.SIG one after the other. Read
+// returns false at the end of the input, where an unfinished record is
+// dropped, and at the first field that fails its check, whose message Error()
+// then holds.
+class TextRecordReader {
+public:
+    TextRecordReader(FileTokenizer& tokens, const TextFileFormat& format) : m_tokens(tokens), m_format(format) {}
+
+    const std::string& Error() const { return m_error; }
+
+    bool Read(TextRecord& record)
+    {
+        record = TextRecord();
+        DevicePlace& place = record.place;
+        std::uint32_t systems = 0;
+        std::uint32_t type = 0;
+
+        if (!Next() || !Check(IsValidGeographicAddress(m_field), "geographic address"))
+            return false;
+        place.geographicAddress = m_field;
+        if (!Next()
+            || !Check(IsValidElectronicAddress(m_field, place.controlOffice, place.lcc, place.transponder,
+                                               place.device),
+                      "electronic address"))
+            return false;
+        FileTokenizer::ParseElectronicAddress(m_field, place.controlOffice, place.lcc, place.transponder,
+                                              place.device);
+        if (!Next()) // not used
+            return false;
+        if (!Next() || !Check(ParseNumber(m_field, systems, 0, 0), "number of registered systems"))
+            return false;
+        // The registered systems are not used. The count is a signed number:
+        // any count below 1 stands for none.
+        const auto count = static_cast<std::int32_t>(systems);
+        const std::int32_t skipped = count >= 1 ? count : m_format.fieldWithoutSystems ? 1 : 0;
+        for (std::int32_t i = 0; i < skipped; ++i)
+            if (!Next())
+                return false;
+        if (!Next() || !Check(ParseNumber(m_field, type, 0, 0), m_format.typeName))
+            return false;
+        record.type = static_cast<std::int32_t>(type);
+        record.typeLine = m_tokens.GetLineNumber();
+        m_tokens.SkipRestOfLine();
+        return true;
+    }
+
+private:
+    bool Next() { return m_tokens.GetNextToken(m_field); }
+
+    bool Check(bool ok, const char* what)
+    {
+        if (!ok)
+            m_error = std::string(m_format.prefix) + "invalid " + what + " " + m_field + " at line number "
+                      + IntToStr(m_tokens.GetLineNumber()) + ".";
+        return ok;
+    }
+
+    FileTokenizer& m_tokens;
+    const TextFileFormat& m_format;
+    std::string m_field;
+    std::string m_error;
+};
+
+std::string UnknownTypeLine(const TextFileFormat& format, const TextRecord& record)
+{
+    return std::string(format.prefix) + "Unknown " + format.typeName + ": " + IntToStr(record.type)
+           + " at line number " + IntToStr(record.typeLine) + format.unknownTypeEnd;
+}
+
+// Hangs a DEVICE.SIG indicator on the first MS3 or MS4 sign at its geographic
+// address in its transponder, creating the transponder where it is missing,
+// or else adds it as an indicator of its own.
+void AddSigIndicator(SignRcc& rcc, const SignInfo& catalogue, SignLcc& lcc, const TextRecord& record)
+{
+    const DevicePlace& place = record.place;
+    SignTransponder* transponder =
+        lcc.FindTransponder(TransponderKey(place.controlOffice, place.lcc, place.transponder));
+    if (transponder) {
+        if (auto* sign = dynamic_cast<AttachedIndicator*>(transponder->FindMS3OrMS4Sign(place.geographicAddress,
+                                                                                        true))) {
+            sign->SetEmiSettings(place.device, record.type, "", 0);
+            return;
+        }
+    } else if (!FindOrAddSignTransponder(rcc, place)) {
+        return;
+    }
+    std::string mnemonic;
+    std::uint8_t db1 = 0;
+    std::uint8_t db2 = 0;
+    catalogue.GetEmiData(record.type, mnemonic, db1, db2);
+    auto indicator = std::make_unique<MatrixIndicator>(place.controlOffice, place.lcc, place.transponder,
+                                                       place.device, place.geographicAddress);
+    indicator->SetSettings(record.type, db1, db2);
+    // A refused indicator (its address already taken) goes at once.
+    if (rcc.AddMatrixIndicator(indicator.get()))
+        indicator.release();
+}
+
+// Reads the whole file, handing each complete record to `process`, which
+// returns the line to collect for a type that the catalogue lacks, if any.
+// False with the fatal message, which replaces the collected lines.
+template <class Process>
+bool ReadTextFile(const std::string& fileName, const TextFileFormat& format, Process process, std::string& message)
+{
+    // A missing path or a folder would read as an empty file and pass for one
+    // without records.
+    if (!FileExists(fileName)) {
+        message = std::string(format.prefix) + "file " + fileName + " does not exist.";
+        return false;
+    }
+    FileTokenizer tokens(fileName, ',', '!', true);
+    if (!tokens.IsGood()) {
+        message = std::string(format.prefix) + "file " + fileName + " could not be opened.";
+        return false;
+    }
+    TextRecordReader reader(tokens, format);
+    TextRecord record;
+    while (reader.Read(record))
+        message += process(record);
+    if (reader.Error().empty())
+        return true;
+    message = reader.Error();
+    return false;
+}
+
+// Shows the fatal message or the collected lines once the file is closed.
+template <class Process>
+bool ImportTextFile(const std::string& fileName, const TextFileFormat& format, Process process)
+{
+    std::string message;
+    const bool ok = ReadTextFile(fileName, format, process, message);
+    if (!message.empty())
+        CurrentMessageBox().ShowError(message);
+    return ok;
+}
+
+} // namespace
+
+bool FormImport::ImportMssFile(const std::string& fileName)
+{
+    return ImportTextFile(fileName, kMssFormat, [this](const TextRecord& record) -> std::string {
+        // The parents stay even when the type adds no device.
+        if (!FindOrAddSignTransponder(m_signRcc, record.place))
+            return {};
+        if (AddCatalogueDevice(m_signRcc, *m_pSignInfo, record.type, record.place))
+            return {};
+        return UnknownTypeLine(kMssFormat, record);
+    });
+}
+
+bool FormImport::ImportSigFile(const std::string& fileName)
+{
+    return ImportTextFile(fileName, kSigFormat, [this](const TextRecord& record) -> std::string {
+        SignLcc* lcc = FindOrAddSignLcc(m_signRcc, record.place);
+        if (!lcc)
+            return {};
+        if (m_pSignInfo->GetSignKind(record.type) == SignKind::Unknown)
+            return UnknownTypeLine(kSigFormat, record);
+        AddSigIndicator(m_signRcc, *m_pSignInfo, *lcc, record);
+        return {};
+    });
+}
