@@ -113,9 +113,10 @@ void AddSigIndicator(SignRcc& rcc, const SignInfo& catalogue, SignLcc& lcc, cons
     SignTransponder* transponder =
         lcc.FindTransponder(TransponderKey(place.controlOffice, place.lcc, place.transponder));
     if (transponder) {
-        if (auto* sign = dynamic_cast<AttachedIndicator*>(transponder->FindMS3OrMS4Sign(place.geographicAddress,
-                                                                                        true))) {
-            sign->SetEmiSettings(place.device, record.type, "", 0);
+        // Both sign classes carry their indicator through the same base.
+        Qelm2Device* sign = transponder->FindMS3OrMS4Sign(place.geographicAddress, true);
+        if (auto* carrier = dynamic_cast<AttachedIndicator*>(sign)) {
+            carrier->SetEmiSettings(place.device, record.type, "", 0);
             return;
         }
     } else if (!FindOrAddSignTransponder(rcc, place)) {
