@@ -59,7 +59,7 @@ TEST(SignInfo, DataOfEachKindAsStored)
         "MS3,20,EMS3X18,3X18,3,18,12,TRUE\n"
         "MS4,21,EMS2X12,2X12,2,12,FALSE\n"
         "EMI,407,EMI407,407,1,2\n"
-        "VMS,40,VMS_MME,VMS_MME,30,7,8\n"
+        "VMS,40,VMS_MME,VMS_SET,30,7,8\n"
         "CIE,30,VMS_CIE,TRANS,5,1,2\n");
     std::string qnl;
     std::int32_t count = 0, length = 0, reduced = 0, time = 0;
@@ -89,7 +89,7 @@ TEST(SignInfo, DataOfEachKindAsStored)
 
     struct Kind { std::int32_t type; SignKind kind; const char* text; const char* tq40; } kinds[] = {
         {10, SignKind::EMS, "EMS", "2X16"}, {20, SignKind::MS3, "MS3", "3X18"}, {21, SignKind::MS4, "MS4", "2X12"},
-        {407, SignKind::EMI, "EMI", "407"}, {40, SignKind::VMS, "VMS", "VMS_MME"},
+        {407, SignKind::EMI, "EMI", "407"}, {40, SignKind::VMS, "VMS", "VMS_SET"},
         {30, SignKind::CIE, "CIE", "VMS_CIE"}, {31, SignKind::Unknown, "7", ""},
     };
     for (const auto& k : kinds) {
@@ -111,17 +111,30 @@ TEST(SignInfo, KindFromTheFirstRecordMnemonicsFromTheLast)
         "VMS,6,VMS_CME,VMS_SET,1,2,3\n"
         "EMI,6,EMI420,420,1,2\n"
         "MS4,7,EMS2X18,2X18,2,18,TRUE\n"
-        "MS3,7,EMS2X12,2X12,2,12,10,TRUE\n");
+        "MS3,7,EMS2X12,2X12,2,12,10,TRUE\n"
+        "MS3,8,EMS3X16,3X16,3,16,12,TRUE\n"
+        "EMS,8,EMS1X16,1X16,1,16,FALSE,1,2\n"
+        "EMI,9,EMI440,440,1,2\n"
+        "MS4,9,EMS2X16,2X16,2,16,TRUE\n"
+        "CIE,13,VMS_MIE,TRANS,1,2,3\n"
+        "VMS,13,VMS_CME,VMS_SET,1,2,3\n");
 
-    // Storage order EMS, MS3, MS4, EMI, VMS, CIE, TUN, whatever the file order.
-    EXPECT_EQ(catalogue.GetSignKind(12), SignKind::EMS);
-    EXPECT_EQ(catalogue.GetSignKindText(12), "EMS");
-    EXPECT_EQ(catalogue.GetQnlMnemonic(12), "WIG-WAG");
-    EXPECT_EQ(catalogue.GetSignKind(6), SignKind::EMI);
-    EXPECT_EQ(catalogue.GetQnlMnemonic(6), "VMS_CME");
-    EXPECT_EQ(catalogue.GetTQ40Mnemonic(6), "VMS_SET");
-    EXPECT_EQ(catalogue.GetSignKind(7), SignKind::MS3);
-    EXPECT_EQ(catalogue.GetQnlMnemonic(7), "EMS2X18");
+    // Storage order EMS, MS3, MS4, EMI, VMS, CIE, TUN, whatever the file order:
+    // each pair of neighbouring lists shares a type number.
+    struct Case { std::int32_t type; SignKind kind; const char* text; const char* qnl; const char* tq40; } cases[] = {
+        {12, SignKind::EMS, "EMS", "WIG-WAG", "WIG-WAG"}, // EMS, CIE and TUN
+        {8, SignKind::EMS, "EMS", "EMS3X16", "3X16"},     // EMS and MS3
+        {7, SignKind::MS3, "MS3", "EMS2X18", "2X18"},     // MS3 and MS4
+        {9, SignKind::MS4, "MS4", "EMI440", "440"},       // MS4 and EMI
+        {6, SignKind::EMI, "EMI", "VMS_CME", "VMS_SET"},  // EMI and VMS
+        {13, SignKind::VMS, "VMS", "VMS_MIE", "VMS_MIE"}, // VMS and CIE
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(catalogue.GetSignKind(c.type), c.kind) << c.type;
+        EXPECT_EQ(catalogue.GetSignKindText(c.type), c.text) << c.type;
+        EXPECT_EQ(catalogue.GetQnlMnemonic(c.type), c.qnl) << c.type;
+        EXPECT_EQ(catalogue.GetTQ40Mnemonic(c.type), c.tq40) << c.type;
+    }
 
     // A type held only by TUN records counts as CIE, without CIE data.
     EXPECT_EQ(catalogue.GetSignKind(72), SignKind::CIE);
