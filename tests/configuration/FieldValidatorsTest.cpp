@@ -175,7 +175,9 @@ TEST(FieldValidators, QnlMnemonicFamilies)
 TEST(FieldValidators, TQ40MnemonicFamilies)
 {
     for (const char* text : {"VMS", "VMS_CIE", "vms_set", "2X16", "4X6", "0X12BC", "407", "447", "452", "465",
-                             "451X", "3AB", "448", "295", " 407 "})
+                             "451X", "3AB", "448", "295", " 407 ",
+                             // Just outside the AMI numbers, where any 2nd character passes.
+                             "459", "496"})
         EXPECT_TRUE(IsValidTQ40Mnemonic(text)) << text;
     for (const char* text : {
              "9X1",      // EMS with 1st character 9
