@@ -1,4 +1,252 @@
+// The database-wide defaults of outstations, sites and lanes are the column
+// defaults of tblOsDefaults, tblSiteDefaults and tblLaneDefaults. They are read
+// by inserting marker rows, which the database fills with those defaults,
+// reading them back and deleting the marker rows again. This runs only on the
+// temporary copy, and the data-access layer keeps every change in memory.
+
 #include "import/FormImport.h"
 
-// Not built yet.
-void FormImport::ReadDatabaseDefaults() {}
+#include "configuration/Conversions.h"
+#include "platform/SysUtils.h"
+#include "platform/database/AdoField.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// What the marker rows hold in their address columns; no real address is
+// written so.
+constexpr char kMarker[] = "def";
+constexpr char kLccMarker[] = "d";
+constexpr char kComControlOffices[] = "tblCOMControlOffices";
+constexpr char kComMarkerDescription[] = "default";
+constexpr int kHighestControlOffice = 100;
+
+// How a marker row is found in each table: by the control-office code in
+// tblCo and tblLcc, by the marker address elsewhere. The data-access layer
+// has no cascading delete, so every table is searched, not only tblCo.
+struct MarkerSearch {
+    const char* table;
+    const char* column;
+    bool byCode;
+};
+constexpr MarkerSearch kMarkerSearches[] = {
+    {"tblCo", "CoAddress", true},         {"tblLcc", "CoAddress", true},
+    {"tblTpr", "DevAddress", false},      {"tblOs", "DevAddress", false},
+    {"tblOsDefaults", "DevAddress", false}, {"tblSite", "DevAddress", false},
+    {"tblSiteDefaults", "DevAddress", false}, {"tblLaneDefaults", "DevAddress", false},
+};
+
+constexpr const char* kLaneCounts[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven"};
+constexpr int kLaneTableSize = 7;
+
+using Columns = std::vector<std::pair<const char*, Variant>>;
+
+// Opens a table of the marker rows; the message for it when it cannot.
+bool OpenMarkerTable(FormImport& form, const std::string& table, std::string& message)
+{
+    if (form.OpenTable(table))
+        return true;
+    message = "Could not connect to table '" + TableMessageName(table) + "'";
+    return false;
+}
+
+void DeleteEveryRow(AdoTable& table, const char* column, const Variant& value)
+{
+    while (table.Locate(column, value))
+        table.Delete();
+}
+
+void InsertRow(AdoTable& table, const Columns& columns)
+{
+    table.Insert();
+    for (const auto& [name, value] : columns)
+        table.FieldByName(name).SetValue(value);
+    table.Post();
+}
+
+int Read(AdoTable& table, const std::string& column) { return table.FieldByName(column).AsInteger(); }
+
+// Deletes the marker rows carrying the control-office code, and the marker
+// row of tblCOMControlOffices.
+bool DeleteMarkerRows(FormImport& form, const std::string& code, std::string& message)
+{
+    form.SetStatusText("Cleaning up database records: ");
+    if (form.m_hasComControlOffices) {
+        if (!OpenMarkerTable(form, kComControlOffices, message))
+            return false;
+        DeleteEveryRow(*form.m_pADOTable, "Description", kComMarkerDescription);
+    }
+    for (const MarkerSearch& search : kMarkerSearches) {
+        if (!OpenMarkerTable(form, search.table, message))
+            return false;
+        DeleteEveryRow(*form.m_pADOTable, search.column, search.byCode ? code : std::string(kMarker));
+    }
+    return true;
+}
+
+// The lowest control-office number from 1 to 100 that tblCOMControlOffices
+// lacks, or 0 when it holds them all.
+int FreeControlOffice(AdoTable& table)
+{
+    table.First();
+    for (int number = 1; number <= kHighestControlOffice; ++number)
+        if (!table.Locate("ControlOffice", number))
+            return number;
+    return 0;
+}
+
+// Chooses the code and inserts the marker rows. Without tblCOMControlOffices,
+// or when it cannot be opened, the code stays "def".
+bool CreateMarkerRows(FormImport& form, std::string& code, std::string& message)
+{
+    form.SetStatusText("Creating default record sets: ");
+    AdoTable& table = *form.m_pADOTable;
+    if (form.m_hasComControlOffices && form.OpenTable(kComControlOffices)) {
+        const int number = FreeControlOffice(table);
+        if (number == 0) {
+            message = "Could not create default entry '" + TableMessageName(kComControlOffices) + "'";
+            return false;
+        }
+        code = ByteToOctalText(static_cast<std::uint8_t>(number));
+        InsertRow(table, {{"ControlOffice", number}, {"COAddress", code}, {"Description", kComMarkerDescription}});
+    }
+    const struct {
+        const char* table;
+        Columns columns;
+    } rows[] = {
+        {"tblCo", {{"CoAddress", code}, {"IssueNumber", "05"}, {"IssueDate", "04/04/2005 12:28:17"}}},
+        {"tblLcc", {{"CoAddress", code}, {"DevAddress", kLccMarker}, {"GeogAddress", kMarker}}},
+        {"tblTpr",
+         {{"CoAddress", code}, {"LccDevAddress", kLccMarker}, {"DevAddress", kMarker}, {"GeogAddress", kMarker}}},
+        {"tblOs",
+         {{"CoAddress", code},
+          {"LccDevAddress", kLccMarker},
+          {"TprDevAddress", kMarker},
+          {"DevAddress", kMarker},
+          {"GeogAddress", kMarker}}},
+        {"tblOsDefaults",
+         {{"CoAddress", code}, {"LccDevAddress", kLccMarker}, {"TprDevAddress", kMarker}, {"DevAddress", kMarker}}},
+        {"tblSite",
+         {{"DevAddress", kMarker},
+          {"CoAddress", code},
+          {"LccDevAddress", kLccMarker},
+          {"TprDevAddress", kMarker},
+          {"OsDevAddress", kMarker},
+          {"GeogAddress", kMarker}}},
+        {"tblSiteDefaults",
+         {{"DevAddress", kMarker}, {"CoAddress", code}, {"LccDevAddress", kLccMarker}, {"TprDevAddress", kMarker}}},
+        {"tblLaneDefaults",
+         {{"DevAddress", kMarker},
+          {"CoAddress", code},
+          {"LccDevAddress", kLccMarker},
+          {"TprDevAddress", kMarker},
+          {"LaneNum", 0}}},
+    };
+    for (const auto& row : rows) {
+        if (!OpenMarkerTable(form, row.table, message))
+            return false;
+        InsertRow(table, row.columns);
+    }
+    return true;
+}
+
+// Opens a defaults table on its marker row; false (with a message only when
+// the table cannot be opened) when there is nothing to read.
+bool FindMarkerRow(FormImport& form, const char* table, bool& found, std::string& message)
+{
+    if (!OpenMarkerTable(form, table, message))
+        return false;
+    found = form.m_pADOTable->Locate("DevAddress", kMarker);
+    return true;
+}
+
+bool ReadOutstationDefaults(FormImport& form, std::string& message)
+{
+    form.SetStatusText("Creating outstation default record sets: ");
+    bool found = false;
+    if (!FindMarkerRow(form, "tblOsDefaults", found, message))
+        return false;
+    if (found) {
+        AdoTable& table = *form.m_pADOTable;
+        form.m_bexorRcc.SetDefaultCommonConfiguration(Read(table, "MaxPresenceTime"), Read(table, "MaxAbsenceTime"),
+                                                      Read(table, "OALLoggingControl"));
+    }
+    return true;
+}
+
+std::string LaneColumn(int n, const char* kind, int l)
+{
+    return std::string(kLaneCounts[n]) + kind + IntToStr(l + 1);
+}
+
+bool ReadSiteDefaults(FormImport& form, std::string& message)
+{
+    form.SetStatusText("Creating site default record sets: ");
+    bool found = false;
+    if (!FindMarkerRow(form, "tblSiteDefaults", found, message))
+        return false;
+    if (!found)
+        return true;
+    AdoTable& table = *form.m_pADOTable;
+    BexorRcc& rcc = form.m_bexorRcc;
+    const int smoothing = Read(table, "HIOCCSmoothingFactor");
+    const int scanRate = Read(table, "HIOCCScanRate");
+    const int raisingLevel = Read(table, "HIOCCArtRaisingLevel");
+    const int zeroOccupancy = Read(table, "HIOCCZeroOccupancy");
+    const int flowPeriod = Read(table, "FlowAggPeriod");
+    const int flowSmoothing = Read(table, "FlowSmoothingFactor");
+    const int speedPeriod = Read(table, "SpeedAggPeriod");
+    const int speedSmoothing = Read(table, "SpeedSmoothingFactor");
+    const int bufferLength = Read(table, "HIOCC2BufferLength");
+    for (int n = 0; n < kLaneTableSize; ++n) {
+        for (int l = 0; l < kLaneTableSize; ++l) {
+            rcc.SetDefaultLaneFallFlow(n, l, Read(table, LaneColumn(n, "LaneFallFlow", l)));
+            rcc.SetDefaultLaneRiseFlow(n, l, Read(table, LaneColumn(n, "LaneRiseFlow", l)));
+            rcc.SetDefaultLaneFallSpeed(n, l, Read(table, LaneColumn(n, "LaneFallSpeed", l)));
+            rcc.SetDefaultLaneRiseSpeed(n, l, Read(table, LaneColumn(n, "LaneRiseSpeed", l)));
+        }
+    }
+    rcc.SetDefaultSiteParameters(smoothing, scanRate, raisingLevel, zeroOccupancy, flowPeriod, flowSmoothing,
+                                 speedPeriod, speedSmoothing, bufferLength);
+    return true;
+}
+
+bool ReadLaneDefaults(FormImport& form, std::string& message)
+{
+    form.SetStatusText("Creating lane default record sets: ");
+    bool found = false;
+    if (!FindMarkerRow(form, "tblLaneDefaults", found, message))
+        return false;
+    if (found) {
+        AdoTable& table = *form.m_pADOTable;
+        const int occPeriod = Read(table, "HIOCCOccPeriod");
+        const int occThreshold = Read(table, "HIOCCOccThreshold");
+        const int lowerOcc = Read(table, "HIOCCLowerOcc");
+        const int currentSpeed = Read(table, "HIOCC2CurrentSpeedThreshold");
+        const int smoothSpeed = Read(table, "HIOCC2SmoothSpeedThreshold");
+        const int artificialSpeed = Read(table, "HIOCC2ArtificialSpeed");
+        const int preSetSpeed = Read(table, "HIOCC2PreSetSpeed");
+        const int vehicles = Read(table, "HIOCC2NumberOfVehicles");
+        form.m_bexorRcc.SetDefaultLaneParameters(occPeriod, occThreshold, lowerOcc, currentSpeed, smoothSpeed,
+                                                 artificialSpeed, preSetSpeed, vehicles);
+    }
+    return true;
+}
+
+} // namespace
+
+void FormImport::ReadDatabaseDefaults()
+{
+    std::string message;
+    std::string code = kMarker;
+    // Stale marker rows go first, so that the reads find this run's rows.
+    const bool done = DeleteMarkerRows(*this, kMarker, message) && CreateMarkerRows(*this, code, message)
+                      && ReadOutstationDefaults(*this, message) && ReadSiteDefaults(*this, message)
+                      && ReadLaneDefaults(*this, message) && DeleteMarkerRows(*this, code, message);
+    if (!done)
+        ShowImportError(message);
+}

@@ -2,6 +2,7 @@
 
 #include "configuration/SignInfo.h"
 #include "platform/database/ConnectionString.h"
+#include "platform/database/TextCompare.h"
 #include "platform/MessageBox.h"
 
 #include <algorithm>
@@ -20,17 +21,10 @@ constexpr const char* kRequiredTables[] = {
 
 constexpr char kComControlOffices[] = "tblCOMControlOffices";
 
-bool SameTextIgnoringCase(const std::string& a, const std::string& b)
-{
-    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return upper(x) == upper(y); });
-}
-
 bool ListHolds(const std::vector<std::string>& list, const std::string& name)
 {
     return std::any_of(list.begin(), list.end(), [&](const std::string& entry) {
-        return SameTextIgnoringCase(entry, name);
+        return SameText(entry, name);
     });
 }
 

@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 class SignInfo;
 
@@ -107,6 +108,19 @@ protected:
     bool HasColumns(const std::string& tableName, std::initializer_list<const char*> columns);
     // Shows a message of the import in the error box.
     static void ShowImportError(const std::string& text);
+
+private:
+    // One step of a driver: the progress it shows, then its importer. A step
+    // without an importer only shows its progress.
+    struct ImportStep {
+        int percent;
+        const char* statusText;
+        void (FormImport::*importer)();
+    };
+    // The frame both drivers share: buttons off and the progress caption while
+    // the database is opened, checked and imported step by step; buttons and
+    // caption restored however it ends.
+    bool RunImportDriver(const std::string& path, const std::vector<ImportStep>& steps);
 };
 
 // A table's name as the import's messages write it: a name beginning with
