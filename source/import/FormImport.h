@@ -109,6 +109,10 @@ protected:
     // Shows a message of the import in the error box.
     static void ShowImportError(const std::string& text);
 
+    // The queue-protection and congestion-monitoring importers: adds the
+    // bits of `mask` to the control byte of every site that a row names.
+    void ImportSiteControlBits(const std::string& tableName, std::uint8_t mask);
+
 private:
     // One step of a driver: the progress it shows, then its importer. A step
     // without an importer only shows its progress.

@@ -46,6 +46,17 @@ std::vector<JetColumn> DeviceColumns(bool tunnel)
     return columns;
 }
 
+std::vector<JetColumn> OutstationColumns()
+{
+    std::vector<JetColumn> columns = {Text("GeogAddress"), Octal("DevAddress"),        Octal("TprDevAddress"),
+                                      LccNumber("LccDevAddress"), Octal("CoAddress"),  YesNo("CommFlag"),
+                                      Integer("ReportingOffset"), Text("Description"), YesNo("OutstationDefaults")};
+    for (int loop = 1; loop <= 20; ++loop)
+        columns.push_back(Integer("Loop" + std::to_string(loop)));
+    columns.insert(columns.end(), {Text("IPAddress", 15), Integer("Port"), Text("Netmask", 15), Text("Gateway", 15)});
+    return columns;
+}
+
 std::vector<JetColumn> SiteReference()
 {
     return {Octal("SiteCoAddress"), LccNumber("SiteLccDevAddress"), Octal("SiteTprDevAddress"),
@@ -81,12 +92,7 @@ SiteDatabase::SiteDatabase()
          {Text("GeogAddress"), Octal("DevAddress"), LccNumber("LccDevAddress"), Octal("CoAddress"),
           Text("LCCConnection", 1)},
          {}},
-        {"tblOs",
-         {Text("GeogAddress"), Octal("DevAddress"), Octal("TprDevAddress"), LccNumber("LccDevAddress"),
-          Octal("CoAddress"), YesNo("CommFlag"), Integer("ReportingOffset"), Text("Description"),
-          YesNo("OutstationDefaults"), Text("IPAddress", 15), Integer("Port"), Text("Netmask", 15),
-          Text("Gateway", 15)},
-         {}},
+        {"tblOs", OutstationColumns(), {}},
         {"tblSite",
          {Text("GeogAddress"), Octal("DevAddress"), Octal("OsDevAddress"), Octal("TprDevAddress"),
           LccNumber("LccDevAddress"), Octal("CoAddress"), YesNo("CommFlag"), Integer("SiteNum"),

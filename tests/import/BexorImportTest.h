@@ -1,0 +1,121 @@
+#pragma once
+// Runs detection-side importers on a site database built in the test, with
+// helpers for the rows of the network tables and for reaching the nodes the
+// import placed.
+
+#include "ImportTestForm.h"
+#include "import/BexorLookup.h"
+#include "support/SiteDatabase.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Importer = void (FormImport::*)();
+
+// The five network importers in the driver's order.
+inline const std::vector<Importer> kNetworkImporters = {
+    &FormImport::ImportControlOffices, &FormImport::ImportLccs, &FormImport::ImportTransponders,
+    &FormImport::ImportOutstations, &FormImport::ImportSites};
+
+class BexorImportTest : public ::testing::Test {
+protected:
+    // Writes the database and runs the importers on it in turn.
+    void Import(const std::vector<Importer>& importers)
+    {
+        const std::string path = m_temp.File("CO10.TMP");
+        m_database.Write(path);
+        ASSERT_TRUE(m_form.OpenDatabase(path));
+        for (Importer importer : importers)
+            (m_form.*importer)();
+    }
+
+    // The network importers followed by the given ones.
+    void ImportAfterNetwork(const std::vector<Importer>& importers)
+    {
+        std::vector<Importer> all = kNetworkImporters;
+        all.insert(all.end(), importers.begin(), importers.end());
+        Import(all);
+    }
+
+    // A fresh database, tree and record of messages for the next case of a
+    // table of cases.
+    void Reset()
+    {
+        m_database = SiteDatabase();
+        m_form.m_bexorRcc.Clear();
+        m_form.m_box.Clear();
+    }
+
+    // Rows of the network tables; addresses are given as the database holds
+    // them, the LCC number in decimal.
+    void AddControlOffice(const std::string& co)
+    {
+        m_database.AddRow("tblCo", {{"CoAddress", co}});
+    }
+    void AddLcc(const std::string& co, const std::string& lcc)
+    {
+        m_database.AddRow("tblLcc", {{"CoAddress", co}, {"DevAddress", lcc}});
+    }
+    void AddTransponder(const std::string& co, const std::string& lcc, const std::string& tpr,
+                        const std::string& connection = "1")
+    {
+        m_database.AddRow("tblTpr", {{"CoAddress", co},
+                                     {"LccDevAddress", lcc},
+                                     {"DevAddress", tpr},
+                                     {"LCCConnection", connection}});
+    }
+    void AddOutstation(const std::string& co, const std::string& lcc, const std::string& tpr, const std::string& os,
+                       const std::string& ipAddress = "")
+    {
+        m_database.AddRow("tblOs", {{"CoAddress", co},
+                                    {"LccDevAddress", lcc},
+                                    {"TprDevAddress", tpr},
+                                    {"DevAddress", os},
+                                    {"IPAddress", ipAddress}});
+    }
+    void AddSite(const std::string& co, const std::string& lcc, const std::string& tpr, const std::string& os,
+                 const std::string& site, bool tcFlag = false, bool eraSite = false)
+    {
+        m_database.AddRow("tblSite", {{"CoAddress", co},
+                                      {"LccDevAddress", lcc},
+                                      {"TprDevAddress", tpr},
+                                      {"OsDevAddress", os},
+                                      {"DevAddress", site},
+                                      {"TcFlag", tcFlag},
+                                      {"ERASite", eraSite}});
+    }
+    // Control office 012, LCC 2, transponder 001, outstation 001, site 001.
+    void AddNetwork()
+    {
+        AddControlOffice("012");
+        AddLcc("012", "2");
+        AddTransponder("012", "2", "001");
+        AddOutstation("012", "2", "001", "001");
+        AddSite("012", "2", "001", "001", "001");
+    }
+
+    // Nodes of the tree by their address bytes; null when absent.
+    BexorLcc* Lcc(std::uint8_t co, std::uint8_t lcc) { return FindBexorLcc(m_form.m_bexorRcc, co, lcc); }
+    BexorTransponder* Transponder(std::uint8_t co, std::uint8_t lcc, std::uint8_t tpr)
+    {
+        return FindBexorTransponder(m_form.m_bexorRcc, co, lcc, tpr);
+    }
+    BexorOutstation* Outstation(std::uint8_t co, std::uint8_t lcc, std::uint8_t tpr, std::uint8_t os)
+    {
+        return FindBexorOutstation(m_form.m_bexorRcc, co, lcc, tpr, os);
+    }
+    BexorSite* Site(std::uint8_t co, std::uint8_t lcc, std::uint8_t tpr, std::uint8_t os, std::uint8_t site)
+    {
+        BexorOutstation* parent = Outstation(co, lcc, tpr, os);
+        return parent ? parent->FindSiteByAddress(site) : nullptr;
+    }
+    // The site of AddNetwork.
+    BexorSite* NetworkSite() { return Site(10, 2, 1, 1, 1); }
+
+    TempDir m_temp;
+    SiteDatabase m_database;
+    ImportTestForm m_form;
+};
