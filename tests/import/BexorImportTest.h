@@ -97,6 +97,42 @@ protected:
         AddSite("012", "2", "001", "001", "001");
     }
 
+    // The network of AddNetwork with four sites, and a row in every parameter
+    // table: each queue-protection and congestion-monitoring table names a
+    // site of its own (001 to 004 in table order).
+    void AddEveryTable()
+    {
+        AddNetwork();
+        for (const char* site : {"002", "003", "004"})
+            AddSite("012", "2", "001", "001", site);
+        const std::vector<std::pair<std::string, Variant>> address = {
+            {"CoAddress", "012"}, {"LccDevAddress", "2"}, {"TprDevAddress", "001"}, {"DevAddress", "001"}};
+        auto with = [&](std::vector<std::pair<std::string, Variant>> values) {
+            values.insert(values.begin(), address.begin(), address.end());
+            return values;
+        };
+        m_database.AddRow("tblSiteDefaults", with({{"HIOCCSmoothingFactor", 5}}));
+        m_database.AddRow("tblLaneDefaults", with({{"LaneNum", 1}, {"HIOCC2NumberOfVehicles", 6}}));
+        m_database.AddRow("tblOsDefaults", with({{"OALLoggingControl", 7}}));
+        const char* tables[] = {"tblQpSig", "tblQpSign", "tblCmSig", "tblCmSign"};
+        for (int i = 0; i < 4; ++i)
+            m_database.AddRow(tables[i], {{"SiteCoAddress", "012"},
+                                          {"SiteLccDevAddress", "2"},
+                                          {"SiteTprDevAddress", "001"},
+                                          {"SiteDevAddress", "00" + std::to_string(i + 1)}});
+    }
+
+    // Every detection-side importer in the driver's order.
+    void ImportEveryTable()
+    {
+        ImportAfterNetwork({&FormImport::ImportSiteDefaults, &FormImport::ImportLaneDefaults,
+                            &FormImport::ImportOutstationDefaults, &FormImport::ImportQueueProtectionSignals,
+                            &FormImport::ImportQueueProtectionSigns, &FormImport::ImportCongestionMonitoringSignals,
+                            &FormImport::ImportCongestionMonitoringSigns});
+    }
+
+    std::int32_t SiteControl(std::uint8_t site) { return Site(10, 2, 1, 1, site)->GetSiteControl(); }
+
     // Nodes of the tree by their address bytes; null when absent.
     BexorLcc* Lcc(std::uint8_t co, std::uint8_t lcc) { return FindBexorLcc(m_form.m_bexorRcc, co, lcc); }
     BexorTransponder* Transponder(std::uint8_t co, std::uint8_t lcc, std::uint8_t tpr)

@@ -8,44 +8,7 @@
 
 namespace {
 
-class MissingColumn : public BexorImportTest {
-protected:
-    // The network of AddNetwork with four sites, and a row in every parameter
-    // table: each queue-protection and congestion-monitoring table names a
-    // site of its own (001 to 004 in table order).
-    void AddRows()
-    {
-        AddNetwork();
-        for (const char* site : {"002", "003", "004"})
-            AddSite("012", "2", "001", "001", site);
-        const std::vector<std::pair<std::string, Variant>> address = {
-            {"CoAddress", "012"}, {"LccDevAddress", "2"}, {"TprDevAddress", "001"}, {"DevAddress", "001"}};
-        auto with = [&](std::vector<std::pair<std::string, Variant>> values) {
-            values.insert(values.begin(), address.begin(), address.end());
-            return values;
-        };
-        m_database.AddRow("tblSiteDefaults", with({{"HIOCCSmoothingFactor", 5}}));
-        m_database.AddRow("tblLaneDefaults", with({{"LaneNum", 1}, {"HIOCC2NumberOfVehicles", 6}}));
-        m_database.AddRow("tblOsDefaults", with({{"OALLoggingControl", 7}}));
-        const char* tables[] = {"tblQpSig", "tblQpSign", "tblCmSig", "tblCmSign"};
-        for (int i = 0; i < 4; ++i)
-            m_database.AddRow(tables[i], {{"SiteCoAddress", "012"},
-                                          {"SiteLccDevAddress", "2"},
-                                          {"SiteTprDevAddress", "001"},
-                                          {"SiteDevAddress", "00" + std::to_string(i + 1)}});
-    }
-
-    // Every detection-side importer in the driver's order.
-    void ImportAll()
-    {
-        ImportAfterNetwork({&FormImport::ImportSiteDefaults, &FormImport::ImportLaneDefaults,
-                            &FormImport::ImportOutstationDefaults, &FormImport::ImportQueueProtectionSignals,
-                            &FormImport::ImportQueueProtectionSigns, &FormImport::ImportCongestionMonitoringSignals,
-                            &FormImport::ImportCongestionMonitoringSigns});
-    }
-
-    std::int32_t SiteControl(std::uint8_t site) { return Site(10, 2, 1, 1, site)->GetSiteControl(); }
-};
+using MissingColumn = BexorImportTest;
 
 struct Case {
     const char* table;
@@ -97,9 +60,9 @@ TEST_F(MissingColumn, EndsTheImportOfItsTableWithAMessageBeforeAnythingIsMade)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
         Reset();
-        AddRows();
+        AddEveryTable();
         m_database.RemoveColumn(c.table, c.column);
-        ImportAll();
+        ImportEveryTable();
 
         const std::string name = std::string("\t") + (c.table + 1);
         const std::string message = std::string("Column '") + c.column + "' not found in table '" + name + "'";
@@ -110,8 +73,8 @@ TEST_F(MissingColumn, EndsTheImportOfItsTableWithAMessageBeforeAnythingIsMade)
 
 TEST_F(MissingColumn, WithEveryColumnInPlaceEachTableMakesWhatTheCasesLookFor)
 {
-    AddRows();
-    ImportAll();
+    AddEveryTable();
+    ImportEveryTable();
 
     EXPECT_TRUE(m_form.Errors().empty());
     ASSERT_NE(NetworkSite(), nullptr);

@@ -323,27 +323,34 @@ TEST_F(NetworkImport, EachEmptyNetworkTableIsReported)
     EXPECT_EQ(m_form.m_bexorRcc.GetFirstControlOffice(), nullptr);
 }
 
-TEST_F(NetworkImport, DataAccessAndAddressErrorsEndTheImport)
+// Reading a row raises these to the driver, whichever table it is in.
+TEST_F(NetworkImport, AddressAndConversionErrorsEndTheImport)
 {
     struct Case {
         const char* table;
         const char* column;
         const char* value;
+        bool rangeError; // else a conversion error
     };
     const Case cases[] = {
-        {"tblCo", "CoAddress", "12"},    // an address of two characters
-        {"tblSite", "DevAddress", "1"},  // and of one
-        {"tblLcc", "DevAddress", "two"}, // an LCC number that is no number
+        {"tblCo", "CoAddress", "12", true}, // an address of two characters
+        {"tblSite", "DevAddress", "1", true}, // and of one
+        {"tblQpSig", "SiteTprDevAddress", "01", true},
+        {"tblLcc", "DevAddress", "two", false}, // an LCC number that is no number
+        {"tblLaneDefaults", "LccDevAddress", "x", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
         Reset();
-        AddNetwork();
+        AddEveryTable();
         JetTable& table = m_database.Table(c.table);
         for (std::size_t i = 0; i < table.columns.size(); ++i)
             if (table.columns[i].name == c.column)
                 table.rows.front()[i] = Variant(c.value);
-        EXPECT_THROW(Import(kNetworkImporters), Exception);
+        if (c.rangeError)
+            EXPECT_THROW(ImportEveryTable(), ERangeError);
+        else
+            EXPECT_THROW(ImportEveryTable(), EConvertError);
     }
 }
 
