@@ -1,6 +1,52 @@
 #include "import/FormImport.h"
 
-// Not built yet.
-void FormImport::ImportTunnelDevices() {}
-void FormImport::ImportAmbientLightMonitors() {}
-void FormImport::ImportMetDetectors() {}
+#include "configuration/Conversions.h"
+#include "configuration/HandOver.h"
+#include "import/SignTreeImport.h"
+
+#include <memory>
+#include <type_traits>
+
+namespace {
+
+// The tunnel device types that are imported: 0x06, 0x48 and 0x49.
+bool IsImportedTunnelType(std::uint8_t code) { return code == 0x06 || code == 0x48 || code == 0x49; }
+
+} // namespace
+
+// The three tables share their columns; the tunnel devices add DeviceType,
+// whose code filters the rows and is stored in the device.
+template <class Device>
+void FormImport::ImportDeviceTable(const std::string& tableName, bool (SignRcc::*add)(Device*))
+{
+    constexpr bool tunnel = std::is_same_v<Device, TunnelDevice>;
+    if (!BeginTable(tableName, true))
+        return;
+    if (!HasColumns(tableName, {"COAddress", "LCCDevAddress", "TPRDevAddress", "DevAddress", "GeogAddress"})
+        || (tunnel && !HasColumns(tableName, {"DeviceType"})) || !HasPortColumnWithIpAddress(tableName))
+        return;
+
+    for (; !m_pADOTable->Eof(); m_pADOTable->Next()) {
+        const DevicePlace place = ReadDevicePlace(true);
+        std::uint8_t deviceType = 0;
+        if constexpr (tunnel)
+            deviceType = HexTextToByte(m_pADOTable->FieldByName("DeviceType").AsString());
+        const RowIpSettings ip = ReadRowIpSettings(true);
+
+        if (tunnel && !IsImportedTunnelType(deviceType))
+            continue;
+        FindOrAddSignTransponder(m_signRcc, place);
+        auto device = std::make_unique<Device>(place.controlOffice, place.lcc, place.transponder, place.device,
+                                               place.geographicAddress);
+        if constexpr (tunnel)
+            device->SetDeviceType(deviceType);
+        device->SetIpSettings(ip.ipAddress, ip.port, ip.gateway, "");
+        HandOver(m_signRcc, add, std::move(device));
+    }
+}
+
+void FormImport::ImportTunnelDevices() { ImportDeviceTable("tblTUNDevices", &SignRcc::AddTunnelDevice); }
+
+void FormImport::ImportAmbientLightMonitors() { ImportDeviceTable("tblTILALMs", &SignRcc::AddALM); }
+
+void FormImport::ImportMetDetectors() { ImportDeviceTable("tblMETDetectors", &SignRcc::AddMetDetector); }

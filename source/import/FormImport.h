@@ -8,6 +8,7 @@
 #include "configuration/BexorRcc.h"
 #include "configuration/ConfigType.h"
 #include "configuration/SignRcc.h"
+#include "import/SignTreeImport.h"
 #include "platform/database/AdoConnection.h"
 #include "platform/database/AdoTable.h"
 
@@ -113,6 +114,23 @@ protected:
     // bits of `mask` to the control byte of every site that a row names.
     void ImportSiteControlBits(const std::string& tableName, std::uint8_t mask);
 
+    // The columns shared by the signalling-side tables.
+    // COAddress, LCCDevAddress, TPRDevAddress, DevAddress (when `withDevice`;
+    // else device 0) and GeogAddress of the row.
+    DevicePlace ReadDevicePlace(bool withDevice);
+    // The IP settings of a row; the subnet mask is always empty.
+    struct RowIpSettings {
+        std::string ipAddress;
+        std::int32_t port = 0;
+        std::string gateway;
+    };
+    // The optional IPAddress column, PortNo (only when `withPort`) and the
+    // optional Gateway, "0.0.0.0" when IPAddress stands without it.
+    RowIpSettings ReadRowIpSettings(bool withPort);
+    // A table with IPAddress must have PortNo too; otherwise shows the
+    // message for it.
+    bool HasPortColumnWithIpAddress(const std::string& tableName);
+
 private:
     // One step of a driver: the progress it shows, then its importer. A step
     // without an importer only shows its progress.
@@ -125,6 +143,10 @@ private:
     // the database is opened, checked and imported step by step; buttons and
     // caption restored however it ends.
     bool RunImportDriver(const std::string& path, const std::vector<ImportStep>& steps);
+    // The tunnel-device, ALM and met-detector tables: one device of the
+    // class per row, added through `add`.
+    template <class Device>
+    void ImportDeviceTable(const std::string& tableName, bool (SignRcc::*add)(Device*));
 };
 
 // A table's name as the import's messages write it: a name beginning with

@@ -1,6 +1,6 @@
+#include "configuration/HandOver.h"
 #include "configuration/LevelKeys.h"
 #include "configuration/SignRcc.h"
-#include "support/HandOver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Hands a new node to one of the trees' Adds. The tree owns what it takes; a
-// refused node is still the caller's and is destroyed here, so that tests run
-// clean under the leak checker.
+// node that it refuses (its key taken, or a level on the way missing) is still
+// the caller's and is destroyed here.
 
 #include <memory>
 
