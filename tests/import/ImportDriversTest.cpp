@@ -1,3 +1,4 @@
+#include "BexorImportTest.h"
 #include "ImportTestForm.h"
 #include "platform/database/DatabaseError.h"
 #include "support/SiteDatabase.h"
@@ -235,4 +236,47 @@ TEST_F(ImportDrivers, AnErrorEscapingAnyStepRestoresButtonsAndCaption)
         EXPECT_EQ(form.m_statusTexts.back(), c.failAt);
         EXPECT_EQ(form.m_navigation, (NavigationState{true, false, true}));
     }
+}
+
+using BexorDatabaseImport = BexorImportTest;
+
+TEST_F(BexorDatabaseImport, FillsTheTreeAndLeavesNoMarkerRowBehind)
+{
+    // With the control-office list the marker rows carry "001", without it
+    // "def"; a marker row read by the importers would make a control office
+    // of its own or fail on its LCC number "d".
+    for (const bool withList : {true, false}) {
+        SCOPED_TRACE(withList ? "with the control-office list" : "without it");
+        Reset();
+        if (!withList)
+            m_database.RemoveTable("tblCOMControlOffices");
+        AddEveryTable();
+        const std::string path = m_temp.File("CO10.TMP");
+        m_database.Write(path);
+
+        EXPECT_TRUE(m_form.ImportBexorDatabase(path));
+        EXPECT_TRUE(m_form.Errors().empty());
+        BexorRcc& rcc = m_form.m_bexorRcc;
+        ASSERT_NE(rcc.GetFirstControlOffice(), nullptr);
+        EXPECT_EQ(rcc.GetFirstControlOffice()->GetControlOfficeAddress(), 10);
+        EXPECT_EQ(rcc.GetNextControlOffice(), nullptr);
+        ASSERT_NE(NetworkSite(), nullptr);
+        // The queue-protection signal of site 001, read after the sites.
+        EXPECT_EQ(SiteControl(1), 0x11);
+        std::int32_t presence = 0, absence = 0, logging = 0;
+        rcc.GetDefaultCommonConfiguration(presence, absence, logging);
+        EXPECT_EQ(std::vector<std::int32_t>({presence, absence, logging}), std::vector<std::int32_t>({1, 2, 3}));
+    }
+}
+
+TEST_F(BexorDatabaseImport, AnEmptyNetworkShowsEachEmptyTableAndStillSucceeds)
+{
+    const std::string path = m_temp.File("CO10.TMP");
+    m_database.Write(path);
+    EXPECT_TRUE(m_form.ImportBexorDatabase(path));
+    EXPECT_EQ(m_form.Errors(), (std::vector<std::string>{"Table 'tblCo' empty", "Table 'tblLcc' empty",
+                                                         "Table 'tblTpr' empty", "Table 'tblOs' empty",
+                                                         "Table 'tblSite' empty"}));
+    EXPECT_EQ(m_form.m_captions, Captions({0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 92, 94, 96, 98, 99, 100}));
+    EXPECT_EQ(m_form.m_bexorRcc.GetFirstControlOffice(), nullptr);
 }
