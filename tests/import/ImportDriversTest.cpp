@@ -1,5 +1,6 @@
 #include "BexorImportTest.h"
 #include "ImportTestForm.h"
+#include "SignImportFixture.h"
 #include "platform/database/DatabaseError.h"
 #include "support/SiteDatabase.h"
 #include "support/TempDir.h"
@@ -29,9 +30,8 @@ std::vector<std::string> Captions(const std::vector<int>& percents)
     return captions;
 }
 
-// Also notes, with every caption, the buttons' state and the table that the
-// cursor last opened, and can raise an error when given a status text, as an
-// importer's error would escape at that step.
+// Also notes the buttons' state with every caption, and can raise an error
+// when given a status text, as an importer's error would escape at that step.
 class DriverTestForm : public ImportTestForm {
 public:
     DriverTestForm() : ImportTestForm(&m_catalogue) {}
@@ -40,7 +40,6 @@ public:
     {
         ImportTestForm::SetCaption(caption);
         m_navigationAtCaption.push_back(GetNavigationState());
-        m_tableAtCaption.push_back(m_pADOTable->TableName());
     }
     void SetStatusText(const std::string& text) override
     {
@@ -58,7 +57,6 @@ public:
     }
 
     std::vector<NavigationState> m_navigationAtCaption;
-    std::vector<std::string> m_tableAtCaption;
     std::string m_failAt;
     // Empty: the tables are empty too, so no type is looked up.
     SignInfo m_catalogue;
@@ -279,4 +277,64 @@ TEST_F(BexorDatabaseImport, AnEmptyNetworkShowsEachEmptyTableAndStillSucceeds)
                                                          "Table 'tblSite' empty"}));
     EXPECT_EQ(m_form.m_captions, Captions({0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 92, 94, 96, 98, 99, 100}));
     EXPECT_EQ(m_form.m_bexorRcc.GetFirstControlOffice(), nullptr);
+}
+
+using SignDatabaseImport = SignImportTest;
+
+TEST_F(SignDatabaseImport, FillsTheTreeWithTheDeviceKindsOfTheFlow)
+{
+    // An MS3 sign with its indicator, and one device in each table that only
+    // some flows read; all under transponder 001/2/010.
+    const std::vector<std::pair<std::string, Variant>> transponder = {
+        {"COAddress", "001"}, {"LCCDevAddress", "2"}, {"TPRDevAddress", "010"}};
+    auto at = [&](std::vector<std::pair<std::string, Variant>> values) {
+        values.insert(values.begin(), transponder.begin(), transponder.end());
+        return values;
+    };
+    m_database.AddRow("Site Data", {{"Type", 20}, {"Electronic Address", "001/2/010/001"}, {"Site", "M25/1234A"}});
+    m_database.AddRow("tblSIGSites", at({{"GeogAddress", "M25/1234A"}}));
+    m_database.AddRow("tblSIGSignals",
+                      at({{"DevAddress", "002"}, {"GeogAddress", "M25/1234A"}, {"IndicatorType", 442}}));
+    m_database.AddRow("tblTUNDevices", at({{"DevAddress", "005"}, {"GeogAddress", "M25/1235A"}, {"DeviceType", "48"}}));
+    m_database.AddRow("tblTILALMs", at({{"DevAddress", "006"}, {"GeogAddress", "M25/1236A"}}));
+    m_database.AddRow("tblMETDetectors", at({{"DevAddress", "007"}, {"GeogAddress", "M25/1237A"}}));
+    const std::string path = m_temp.File("CO10.TMP");
+    m_database.Write(path);
+
+    const struct {
+        const char* name;
+        ConfigType type;
+        TQ40Mode mode;
+        std::vector<std::string> devices; // SettingsText of devices 001, 005, 006 and 007
+    } cases[] = {
+        {"Vetra", ConfigType::Vetra, TQ40Mode::NotChosen, {"MS3 20 1 3 12 9 219", "none", "none", "none"}},
+        {"TQ40 as Vetra", ConfigType::TQ40, TQ40Mode::Vetra, {"MS3 20 1 3 12 9 219", "none", "none", "none"}},
+        {"Nardel", ConfigType::Nardel, TQ40Mode::NotChosen, {"MS3 20 1 3 12 9 219", "TUN 72", "none", "none"}},
+        {"TQ40 devices", ConfigType::TQ40, TQ40Mode::RdkDevices, {"MS3 20 1 3 12 9 219", "TUN 72", "ALM", "MET"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree().Clear();
+        m_form.m_box.Clear();
+        m_form.m_captions.clear();
+        m_form.m_configType = c.type;
+        m_form.m_tq40Mode = c.mode;
+        EXPECT_TRUE(m_form.ImportSignDatabase(path));
+        EXPECT_TRUE(m_form.Errors().empty());
+        std::vector<std::string> devices;
+        for (std::uint8_t dev : {1, 5, 6, 7})
+            devices.push_back(SettingsText(Device(1, 2, 8, dev)));
+        EXPECT_EQ(devices, c.devices);
+        // The signal, read after the signs, stands on the sign.
+        if (auto* sign = dynamic_cast<MS3Sign*>(Device(1, 2, 8, 1))) {
+            std::uint8_t address = 0;
+            std::int32_t type = 0, port = 0;
+            std::string ipAddress;
+            sign->GetEmiSettings(address, type, ipAddress, port);
+            EXPECT_EQ(address, 2);
+            EXPECT_EQ(type, 442);
+        }
+        EXPECT_EQ(m_form.m_captions.back(), kTitle);
+        EXPECT_FALSE(m_form.m_pADOConnection->Connected());
+    }
 }
