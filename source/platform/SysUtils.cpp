@@ -91,6 +91,12 @@ bool FileExists(const std::string& fileName)
     return !fileName.empty() && stat(fileName.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool DirectoryExists(const std::string& directory)
+{
+    struct stat info {};
+    return !directory.empty() && stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 std::string ExtractFileDir(const std::string& fileName)
 {
     auto slash = fileName.rfind('/');

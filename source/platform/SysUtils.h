@@ -16,6 +16,8 @@ int StrToInt(const std::string& text);
 
 // True only for an existing regular file.
 bool FileExists(const std::string& fileName);
+// True only for an existing folder.
+bool DirectoryExists(const std::string& directory);
 // The folder part of a path, without its trailing separator.
 std::string ExtractFileDir(const std::string& fileName);
 // The extension from the last dot of the name, dot included; empty if none.

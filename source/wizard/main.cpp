@@ -1,7 +1,8 @@
-// The program's entry point: the Qt application, its real message boxes, and
-// the wizard.
+// The program's entry point: the Qt application, its real message boxes, the
+// window messages to the parent tool over X11, and the wizard.
 
 #include "platform/qt/QtMessageBox.h"
+#include "platform/x11/X11WindowMessenger.h"
 #include "wizard/Application.h"
 #include "wizard/mainform.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     QtMessageBox boxes;
     const MessageBoxScope scope(boxes);
+    X11WindowMessenger messenger;
+    const WindowMessengerScope messengerScope(messenger);
 
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     return RunWizard(arguments, [] { return std::make_unique<TFormMain>(); });

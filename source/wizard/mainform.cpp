@@ -4,7 +4,9 @@
 #include "export/SignExport.h"
 #include "platform/qt/ListBox.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/QtFileDialog.h"
 #include "platform/qt/RadioGroup.h"
+#include "wizard/FormWidgets.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -22,7 +24,6 @@
 
 namespace {
 
-constexpr const char* DatabaseEditHint = "This edit box requires the path directory and file name of the database";
 constexpr const char* BrowseFileHint = "Select browse button to search for file.";
 constexpr const char* ExportEditHint = "This is the directory in which the export file will be placed.";
 constexpr const char* BrowseFolderHint = "Select browse button to search for directory.";
@@ -39,26 +40,6 @@ QLabel* NewLabel(const char* name, const std::string& text, QWidget* parent)
     auto* label = Named(new QLabel(AnsiToQString(text), parent), name);
     label->setWordWrap(true);
     return label;
-}
-
-void SetText(QLabel* label, const std::string& text)
-{
-    label->setText(AnsiToQString(text));
-}
-
-void SetText(QLineEdit* edit, const std::string& text)
-{
-    edit->setText(AnsiToQString(text));
-}
-
-void SetBoxCaption(QGroupBox* group, const std::string& caption)
-{
-    group->setTitle(AnsiToQString(caption));
-}
-
-void SetHint(QWidget* widget, const std::string& hint)
-{
-    widget->setToolTip(AnsiToQString(hint));
 }
 
 QPushButton* NewBrowseButton(const char* name, const char* hint, QWidget* parent)
@@ -118,12 +99,6 @@ private:
     QGroupBox* m_group;
 };
 
-void SetRowVisible(QLabel* label, QLineEdit* edit, bool visible)
-{
-    label->setVisible(visible);
-    edit->setVisible(visible);
-}
-
 // A list page: the prompt above, the list on the left, its pane on the right.
 QVBoxLayout* ListPageLayout(QWidget* page, QLabel* prompt, ListBox* list, QGroupBox* pane)
 {
@@ -178,6 +153,8 @@ TFormMain::TFormMain(QWidget* owner, SignInfo* signInfo, const std::string& cata
     : QWidget(owner), FormImport(signInfo)
 {
     CreateControls();
+    m_pOpenDialog = std::make_unique<QtFileDialog>(QtFileDialog::Mode::Open, this);
+    m_pSaveDialog = std::make_unique<QtFileDialog>(QtFileDialog::Mode::Save, this);
     ConnectEvents();
     m_pADOConnection->SetLoginPrompt(false);
     if (!m_pSignInfo->Load(catalogueFolder))
@@ -282,8 +259,7 @@ void TFormMain::CreateToolPages()
 void TFormMain::CreateFilePages()
 {
     m_pTabConfigTypeSelect = Named(new QWidget, "m_pTabConfigTypeSelect");
-    m_pConfigTypeMSSLabel =
-        NewLabel("m_pConfigTypeMSSLabel", "Please select the required configuration type:", m_pTabConfigTypeSelect);
+    m_pConfigTypeMSSLabel = NewLabel("m_pConfigTypeMSSLabel", LinkTypePrompt, m_pTabConfigTypeSelect);
     m_pConfigTypeRadioGroup = Named(new RadioGroup("Configuration Type ", {"RS485", "IP"}, m_pTabConfigTypeSelect),
                                     "m_pConfigTypeRadioGroup");
     m_pMSSEdit = Named(new QLineEdit, "m_pMSSEdit");
@@ -415,6 +391,24 @@ void TFormMain::ConnectEvents()
     connect(m_pLccListBox, &ListBox::Click, this, Guarded(&TFormMain::m_pLccListBoxClick));
     connect(m_pTprListBox, &ListBox::Click, this, Guarded(&TFormMain::m_pTprListBoxClick));
     connect(m_pDevListBox, &ListBox::Click, this, Guarded(&TFormMain::m_pDevListBoxClick));
+
+    connect(m_pButtonNext, &QPushButton::clicked, this, Guarded(&TFormMain::m_pButtonNextClick));
+    connect(m_pButtonBack, &QPushButton::clicked, this, Guarded(&TFormMain::m_pButtonBackClick));
+    connect(m_pButtonClose, &QPushButton::clicked, this, Guarded(&TFormMain::m_pButtonCloseClick));
+    for (RadioGroup* group :
+         {m_pConfigRadioGroup, m_pTQ40ModeRadioGroup, m_pBexorVerRadioGroup, m_pInputSourceRadioGroup,
+          m_pConfigTypeRadioGroup})
+        connect(group, &RadioGroup::Click, this, Guarded(&TFormMain::allUserClick));
+    // textChanged, unlike textEdited, also follows the texts the program sets.
+    for (QLineEdit* edit : {m_pMSSEdit, m_pFileEdit, m_pExportFileEdit, m_pExportIPFileEdit})
+        connect(edit, &QLineEdit::textChanged, this, Guarded(&TFormMain::allUserClick));
+    connect(m_pMSSBrowseButton, &QPushButton::clicked, this,
+            Guarded(&TFormMain::m_pImportBrowseButtonClick, static_cast<QObject*>(m_pMSSBrowseButton)));
+    connect(m_pImportBrowseButton, &QPushButton::clicked, this,
+            Guarded(&TFormMain::m_pImportBrowseButtonClick, static_cast<QObject*>(m_pImportBrowseButton)));
+    connect(m_pExportBrowseButton, &QPushButton::clicked, this, Guarded(&TFormMain::m_pExportBrowseButtonClick));
+    connect(m_pExportIPBrowseButton, &QPushButton::clicked, this,
+            Guarded(&TFormMain::m_pExportIPBrowseButtonClick));
 }
 
 void TFormMain::FormCreate(const std::vector<std::string>& arguments)
@@ -443,6 +437,7 @@ void TFormMain::FormCreate(const std::vector<std::string>& arguments)
     else
         ShowPage(PageVersionOrSource);
     ConfigurePagesForType();
+    UpdateNavigationButtons();
 }
 
 void TFormMain::SetStatusText(const std::string& text)
@@ -555,11 +550,10 @@ void TFormMain::ConfigureFlowPages(WizardFlow flow)
     if (vetra)
         SetText(m_pMSSEdit, m_defaultFileText);
     else
-        SetText(m_pConfigTypeMSSLabel, "Please select the required configuration type:");
+        SetText(m_pConfigTypeMSSLabel, LinkTypePrompt);
 
     // Page 4: the database, or DEVICE.SIG in the Vetra flow.
-    SetText(m_pFileImportLabel, vetra ? "Please select the 'DEVICE.SIG' file to be imported:"
-                                      : "Please select RAV TILM Site Data database to be imported:");
+    SetText(m_pFileImportLabel, vetra ? SigFilePrompt : DatabasePrompt);
     SetBoxCaption(m_pImportGroup, vetra ? " SIG File " : " RAV TILM Site Data ");
     SetText(m_pFileEdit, m_defaultFileText);
     SetHint(m_pFileEdit, vetra ? "This edit box requires the path directory and file name of the SIG file"
@@ -864,16 +858,19 @@ void TFormMain::ShowSignDetails()
 void TFormMain::m_pControlOfficeListBoxClick()
 {
     ShowControlOfficeDetails();
+    UpdateNavigationButtons();
 }
 
 void TFormMain::m_pLccListBoxClick()
 {
     ShowLccDetails();
+    UpdateNavigationButtons();
 }
 
 void TFormMain::m_pTprListBoxClick()
 {
     ShowTransponderDetails();
+    UpdateNavigationButtons();
 }
 
 void TFormMain::m_pDevListBoxClick()
@@ -882,4 +879,5 @@ void TFormMain::m_pDevListBoxClick()
         ShowOutstationDetails();
     else
         ShowSignDetails();
+    UpdateNavigationButtons();
 }

@@ -10,6 +10,7 @@
 #include "configuration/SignRcc.h"
 #include "export/Exportfile.h"
 #include "import/FormImport.h"
+#include "platform/FileDialog.h"
 #include "platform/SysUtils.h"
 #include "wizard/Application.h"
 
@@ -23,6 +24,7 @@
 #include <vector>
 
 class ListBox;
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -110,6 +112,29 @@ public:
     void ShowOutstationDetails();
     void ShowSignDetails();
 
+    // Enables Back and Next for the page shown; on the export pages it takes
+    // the file names from their edits first.
+    void UpdateNavigationButtons();
+
+    // Copies the user's database byte for byte to a file beside it with the
+    // extension ".TMP", replacing a file of that name; true when the copy,
+    // named in `copyName`, is complete.
+    bool CopyToTempFile(const std::string& fileName, std::string& copyName);
+    // Deletes the temporary copy made on the import page, if it is still
+    // there; nothing else is ever deleted.
+    void DeleteTempFile();
+    // The two-character control-office code of a database file name
+    // ("CO10..."), or empty text.
+    std::string GetControlOfficeCodeFromFileName(const std::string& path) const;
+    // Removes from the signalling-side tree every MS3 sign of the chosen link
+    // with no indicator attached at its geographic address; the report of
+    // the removed signs with the question to go on, or empty text.
+    std::string CheckMs3SignsHaveMatrixIndicators();
+    // Tells the chosen tool's main window where the configuration file is.
+    void NotifyParentApplication();
+    // Asks whether to exit; on Yes the temporary copy goes.
+    void FormCloseQuery(QObject* sender, bool& canClose);
+
     // Wizard state, read and set by the page flow, the importers and the
     // writers.
     std::string m_defaultFileText = "<Enter filename here>";
@@ -123,6 +148,8 @@ public:
     std::string m_exportFileName;
     std::string m_ipExportFileName;
     bool m_switchGiven = false;
+    // The temporary copy this run made and has not yet deleted, or empty.
+    std::string m_tempFileName;
 
     // Controls, under the names the rest of the program knows them by.
     QStackedWidget* m_pQelm2PageControl;
@@ -220,6 +247,18 @@ public:
     QLabel* m_pFinishLabel;
     QLabel* m_pFinishLabel2;
 
+    std::unique_ptr<FileDialog> m_pOpenDialog;
+    std::unique_ptr<FileDialog> m_pSaveDialog;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+    // The importers that page 4 runs, through which a test feeds trees of
+    // its own: the flow's database driver, DEVICE.MSS and DEVICE.SIG.
+    virtual bool RunDatabaseImport(const std::string& path);
+    virtual bool RunMssImport(const std::string& path);
+    virtual bool RunSigImport(const std::string& path);
+
 private:
     void CreateControls();
     void CreateToolPages();
@@ -229,19 +268,60 @@ private:
     void ConnectEvents();
     void ConfigureFlowPages(WizardFlow flow);
 
-    // Runs an event handler; an exception it raises is shown in the standard
-    // error box, and the wizard goes on.
-    template <class Handler>
-    auto Guarded(Handler handler)
+    // Runs an event handler with the given arguments; an exception it raises
+    // is shown in the standard error box, and the wizard goes on.
+    template <class Handler, class... Arguments>
+    auto Guarded(Handler handler, Arguments... arguments)
     {
-        return [this, handler](auto&&...) {
+        return [this, handler, arguments...](auto&&...) {
             try {
-                (this->*handler)();
+                (this->*handler)(arguments...);
             } catch (const std::exception& error) {
                 ShowException(error);
             }
         };
     }
+
+    void m_pButtonNextClick();
+    void m_pButtonBackClick();
+    void m_pButtonCloseClick();
+    void allUserClick();
+    void m_pImportBrowseButtonClick(QObject* sender);
+    void m_pExportBrowseButtonClick();
+    void m_pExportIPBrowseButtonClick();
+
+    // Next, by page and flow; a failed check leaves its message in `error`
+    // and the wizard on its page.
+    void NextOnToolChoice();
+    void NextOnTQ40Mode();
+    void NextOnListPage(int page, std::string& error);
+    void NextInKaveFlow(int page, std::string& error);
+    void NextInSignFlow(int page, std::string& error);
+    void NextFinish();
+    // Pages 3 and 4 of the Vetra flow for the input source chosen on page 2.
+    void PrepareInputPages(InputSource inputSource);
+    // Page 4: a database in every flow, or DEVICE.MSS and DEVICE.SIG.
+    void DatabaseSteps(const std::string& invalidFileMessage, std::string& error);
+    void TextFileSteps(std::string& error);
+    // The MS3 check after a signalling-side import, and its question; false
+    // when the user declined to go on and the program is ending.
+    bool Ms3CheckAccepted();
+    void ShowImportedControlOffices();
+    // The writers, run once page 11 is shown. A file that is not written
+    // takes the wizard back to the page it was named on (`page`).
+    void ExportKave(std::string& error);
+    void ExportSign(int page, std::string& error);
+    // The file that could not be written, or empty text.
+    std::string WriteSignFiles();
+
+    // Empties the map and both trees, for a new choice of tool.
+    void ClearTrees();
+    // Empties a list page's list and the map, fills the list from the flow's
+    // tree and shows its pane.
+    void RefillControlOfficeList();
+    void RefillLccList();
+    void RefillTransponderList();
+    void RefillDeviceList();
 
     void m_pControlOfficeListBoxClick();
     void m_pLccListBoxClick();

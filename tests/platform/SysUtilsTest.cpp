@@ -55,7 +55,7 @@ TEST(SysUtils, FileNames)
     EXPECT_EQ(ExtractFileDir("C:\\x\\site.mdb"), "");
 }
 
-TEST(SysUtils, FileExistsOnlyForRegularFiles)
+TEST(SysUtils, FileExistsOnlyForRegularFilesDirectoryExistsOnlyForFolders)
 {
     TempDir temp;
     const auto& dir = temp.Path();
@@ -64,6 +64,12 @@ TEST(SysUtils, FileExistsOnlyForRegularFiles)
     EXPECT_FALSE(FileExists(dir.string()));
     EXPECT_FALSE(FileExists((dir / "missing").string()));
     EXPECT_FALSE(FileExists(""));
+
+    EXPECT_TRUE(DirectoryExists(dir.string()));
+    EXPECT_TRUE(DirectoryExists("/"));
+    EXPECT_FALSE(DirectoryExists((dir / "file").string()));
+    EXPECT_FALSE(DirectoryExists((dir / "missing").string()));
+    EXPECT_FALSE(DirectoryExists(""));
 }
 
 TEST(SysUtils, ExecutableDirHoldsThisProgram)

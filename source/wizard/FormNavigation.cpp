@@ -1,0 +1,200 @@
+// The backward half of the page flow and its guard: Back on each page, when
+// Back and Next are enabled, and the list refills that Back and Next share.
+
+#include "wizard/FormWidgets.h"
+#include "wizard/mainform.h"
+
+#include "platform/qt/ListBox.h"
+#include "platform/qt/RadioGroup.h"
+
+#include <QPushButton>
+
+void TFormMain::m_pButtonBackClick()
+{
+    const WizardFlow flow = Flow();
+    switch (ActivePageIndex()) {
+    case PageTQ40Mode:
+        m_configType = ConfigType::NotChosen;
+        ClearTrees();
+        ShowPage(PageToolChoice);
+        break;
+    case PageVersionOrSource:
+        if (m_configType == ConfigType::TQ40) {
+            m_tq40Mode = TQ40Mode::NotChosen;
+            ShowPage(PageTQ40Mode);
+        } else {
+            m_configType = ConfigType::NotChosen;
+            ClearTrees();
+            ShowPage(PageToolChoice);
+        }
+        break;
+    case PageLinkOrMss:
+        if (flow == WizardFlow::Rdk) {
+            m_tq40Mode = TQ40Mode::NotChosen;
+            ShowPage(PageTQ40Mode);
+        } else {
+            ShowPage(PageVersionOrSource);
+        }
+        break;
+    case PageImport:
+        // BEXOR 3 and 4 skip the link page on the way forward.
+        ShowPage(flow == WizardFlow::Kave && (m_bexorVersion == 3 || m_bexorVersion == 4) ? PageVersionOrSource
+                                                                                           : PageLinkOrMss);
+        break;
+    case PageControlOffice:
+        CommitListSelection(m_pControlOfficeListBox);
+        DeleteTempFile();
+        ShowPage(PageImport);
+        break;
+    case PageLcc:
+        CommitListSelection(m_pLccListBox);
+        RefillControlOfficeList();
+        ShowPage(PageControlOffice);
+        break;
+    case PageTransponder:
+        CommitListSelection(m_pTprListBox);
+        RefillLccList();
+        ShowPage(PageLcc);
+        break;
+    case PageDevices:
+        CommitListSelection(m_pDevListBox);
+        RefillTransponderList();
+        ShowPage(PageTransponder);
+        break;
+    case PageExport:
+        RefillDeviceList();
+        ShowPage(PageDevices);
+        break;
+    case PageExportIp:
+        m_listIndexMap.clear();
+        m_pDevListBox->Clear();
+        ShowPage(PageExport);
+        break;
+    default:
+        return;
+    }
+    UpdateNavigationButtons();
+}
+
+void TFormMain::ClearTrees()
+{
+    // The map points into the trees, so it goes first.
+    m_listIndexMap.clear();
+    m_signRcc.Clear();
+    m_bexorRcc.Clear();
+}
+
+void TFormMain::RefillControlOfficeList()
+{
+    m_listIndexMap.clear();
+    m_pControlOfficeListBox->Clear();
+    if (Flow() == WizardFlow::Kave)
+        FillBexorControlOfficeList(m_pControlOfficeListBox);
+    else
+        FillSignControlOfficeList(m_pControlOfficeListBox);
+    ShowControlOfficeDetails();
+}
+
+void TFormMain::RefillLccList()
+{
+    m_listIndexMap.clear();
+    m_pLccListBox->Clear();
+    if (Flow() == WizardFlow::Kave)
+        FillBexorLccList(m_pLccListBox);
+    else
+        FillSignLccList(m_pLccListBox);
+    ShowLccDetails();
+}
+
+void TFormMain::RefillTransponderList()
+{
+    m_listIndexMap.clear();
+    m_pTprListBox->Clear();
+    if (Flow() == WizardFlow::Kave)
+        FillBexorTransponderList(m_pTprListBox);
+    else
+        FillSignTransponderList(m_pTprListBox);
+    ShowTransponderDetails();
+}
+
+void TFormMain::RefillDeviceList()
+{
+    m_listIndexMap.clear();
+    m_pDevListBox->Clear();
+    if (Flow() == WizardFlow::Kave) {
+        FillBexorOutstationList(m_pDevListBox);
+        ShowOutstationDetails();
+    } else {
+        FillSignDeviceList(m_pDevListBox);
+        ShowSignDetails();
+    }
+}
+
+void TFormMain::UpdateNavigationButtons()
+{
+    const WizardFlow flow = Flow();
+    bool back = true;
+    bool next = false;
+    switch (ActivePageIndex()) {
+    case PageToolChoice:
+        back = false;
+        next = m_pConfigRadioGroup->ItemIndex() >= 0;
+        break;
+    case PageTQ40Mode:
+        back = !m_switchGiven;
+        next = m_pTQ40ModeRadioGroup->ItemIndex() >= 0;
+        break;
+    case PageVersionOrSource:
+        // The TQ40 modes came here from the mode page, which is always there
+        // to go back to.
+        back = m_configType == ConfigType::TQ40 || !m_switchGiven;
+        next = (flow == WizardFlow::Kave ? m_pBexorVerRadioGroup : m_pInputSourceRadioGroup)->ItemIndex() >= 0;
+        break;
+    case PageLinkOrMss:
+        if (flow == WizardFlow::Vetra && m_inputSource == InputSource::TextFiles)
+            next = FileExists(EditText(m_pMSSEdit));
+        else
+            next = m_pConfigTypeRadioGroup->ItemIndex() >= 0;
+        break;
+    case PageImport:
+        next = FileExists(EditText(m_pFileEdit));
+        break;
+    case PageControlOffice:
+        next = m_pControlOfficeListBox->SelCount() > 0;
+        break;
+    case PageLcc:
+        next = m_pLccListBox->SelCount() > 0;
+        SetRowVisible(m_pIPAddressLabel, m_pIPAddressEdit, IsLccIpMode());
+        break;
+    case PageTransponder:
+        next = m_pTprListBox->SelCount() > 0;
+        break;
+    case PageDevices:
+        next = m_pDevListBox->SelCount() > 0;
+        break;
+    case PageExport:
+        m_exportFileName = EditText(m_pExportFileEdit);
+        next = DirectoryExists(ExtractFileDir(m_exportFileName));
+        break;
+    case PageExportIp:
+        m_ipExportFileName = EditText(m_pExportIPFileEdit);
+        next = DirectoryExists(ExtractFileDir(m_ipExportFileName));
+        break;
+    case PageFinish:
+        back = false;
+        next = true;
+        m_pButtonNext->setText(QStringLiteral("&Finish"));
+        SetHint(m_pButtonNext, "Click \"Finish\" to update the parent application and exit or \"Close\" to exit "
+                               "without updating.");
+        break;
+    default:
+        return;
+    }
+    m_pButtonBack->setEnabled(back);
+    m_pButtonNext->setEnabled(next);
+}
+
+void TFormMain::allUserClick()
+{
+    UpdateNavigationButtons();
+}

@@ -1,0 +1,447 @@
+// The forward half of the page flow: Next on every page of every flow, the
+// import of page 4, the writers, and Finish.
+
+#include "wizard/FormWidgets.h"
+#include "wizard/mainform.h"
+
+#include "platform/MessageBox.h"
+#include "platform/qt/ListBox.h"
+#include "platform/qt/RadioGroup.h"
+
+#include <QPushButton>
+
+#include <filesystem>
+
+namespace {
+
+std::string LowerExtension(const std::string& fileName)
+{
+    std::string extension = ExtractFileExt(fileName);
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return extension;
+}
+
+// Checks the extension of a file named on a page; on a mismatch the error is
+// "File is not a valid <kind> file.".
+bool HasExtension(const std::string& fileName, const std::string& extension, const char* kind,
+                  std::string& error)
+{
+    if (LowerExtension(fileName) == extension)
+        return true;
+    error = std::string("File is not a valid ") + kind + " file.";
+    return false;
+}
+
+KaveFileKind KaveFileKindOf(const std::string& fileName)
+{
+    const std::string extension = LowerExtension(fileName);
+    if (extension == ".k2v")
+        return KaveFileKind::k2v;
+    if (extension == ".ip")
+        return KaveFileKind::ip;
+    if (extension == ".bcf")
+        return KaveFileKind::bcf;
+    return KaveFileKind::kav;
+}
+
+std::string WriteFailedMessage(const std::string& fileName)
+{
+    return "Failed to write the configuration file " + fileName + ".";
+}
+
+std::string Captioned(const char* progress)
+{
+    return std::string(ApplicationTitle) + " - Exporting Configuration File (" + progress + ")";
+}
+
+} // namespace
+
+void TFormMain::m_pButtonNextClick()
+{
+    std::string error;
+    const int page = ActivePageIndex();
+    if (m_configType == ConfigType::NotChosen)
+        NextOnToolChoice();
+    else if (page == PageTQ40Mode)
+        NextOnTQ40Mode();
+    else if (page == PageFinish)
+        NextFinish();
+    else if (page >= PageControlOffice && page <= PageDevices)
+        NextOnListPage(page, error);
+    else if (Flow() == WizardFlow::Kave)
+        NextInKaveFlow(page, error);
+    else
+        NextInSignFlow(page, error);
+    if (TerminateRequested())
+        return;
+    UpdateNavigationButtons();
+    if (!error.empty())
+        CurrentMessageBox().ShowError(error);
+}
+
+void TFormMain::NextOnToolChoice()
+{
+    static constexpr ConfigType Types[] = {ConfigType::Kave, ConfigType::Vetra, ConfigType::Nardel,
+                                           ConfigType::TQ40};
+    const int choice = m_pConfigRadioGroup->ItemIndex();
+    if (choice < 0 || choice >= static_cast<int>(std::size(Types)))
+        return;
+    m_configType = Types[choice];
+    ConfigurePagesForType();
+    if (m_configType == ConfigType::TQ40) {
+        ShowPage(PageTQ40Mode);
+        m_pTQ40ModeRadioGroup->SetItemIndex(0);
+    } else {
+        ShowPage(PageVersionOrSource);
+    }
+}
+
+void TFormMain::NextOnTQ40Mode()
+{
+    const int choice = m_pTQ40ModeRadioGroup->ItemIndex();
+    if (choice < 0 || choice > static_cast<int>(TQ40Mode::Vetra))
+        return;
+    m_tq40Mode = static_cast<TQ40Mode>(choice);
+    ConfigurePagesForType();
+    ShowPage(m_tq40Mode == TQ40Mode::RdkDevices ? PageLinkOrMss : PageVersionOrSource);
+}
+
+void TFormMain::NextOnListPage(int page, std::string& error)
+{
+    const bool kave = Flow() == WizardFlow::Kave;
+    switch (page) {
+    case PageControlOffice:
+        CommitListSelection(m_pControlOfficeListBox);
+        RefillLccList();
+        ShowPage(PageLcc);
+        break;
+    case PageLcc:
+        if (kave) {
+            if (IsLccIpMode() && m_pIPAddressEdit->text().isEmpty()) {
+                error = "No IP address can be found for the selected LCC.\n"
+                        "Please select BEXOR version 6.x to generate KAVE configuration file.";
+                return;
+            }
+            CommitLccSelection();
+        } else {
+            CommitListSelection(m_pLccListBox);
+        }
+        RefillTransponderList();
+        ShowPage(PageTransponder);
+        break;
+    case PageTransponder:
+        CommitListSelection(m_pTprListBox);
+        RefillDeviceList();
+        ShowPage(PageDevices);
+        break;
+    case PageDevices:
+        CommitListSelection(m_pDevListBox);
+        m_listIndexMap.clear();
+        ShowPage(PageExport);
+        break;
+    default:
+        break;
+    }
+}
+
+void TFormMain::NextInKaveFlow(int page, std::string& error)
+{
+    switch (page) {
+    case PageVersionOrSource: {
+        static constexpr std::uint8_t Versions[] = {3, 4, 6, 8};
+        const int choice = m_pBexorVerRadioGroup->ItemIndex();
+        if (choice < 0 || choice >= static_cast<int>(std::size(Versions)))
+            return;
+        m_bexorVersion = Versions[choice];
+        if (m_bexorVersion == 3 || m_bexorVersion == 4) {
+            m_ipConfig = 0;
+            ShowPage(PageImport);
+        } else {
+            ShowPage(PageLinkOrMss);
+        }
+        break;
+    }
+    case PageLinkOrMss:
+        if (m_pConfigTypeRadioGroup->ItemIndex() < 0)
+            return;
+        m_ipConfig = static_cast<std::uint8_t>(m_pConfigTypeRadioGroup->ItemIndex());
+        ShowPage(PageImport);
+        break;
+    case PageImport:
+        DatabaseSteps("File is not a valid MDB file.", error);
+        break;
+    case PageExport: {
+        const bool ip = m_ipConfig == 1;
+        const bool valid = m_bexorVersion == 3 || m_bexorVersion == 4 ? HasExtension(m_exportFileName, ".kav", "KAV", error)
+                           : m_bexorVersion == 6 && !ip            ? HasExtension(m_exportFileName, ".k2v", "K2V", error)
+                           : m_bexorVersion == 6                   ? HasExtension(m_exportFileName, ".ip", "IP", error)
+                                                                   : HasExtension(m_exportFileName, ".bcf", "BCF", error);
+        if (valid)
+            ExportKave(error);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TFormMain::NextInSignFlow(int page, std::string& error)
+{
+    const bool textFiles = Flow() == WizardFlow::Vetra && m_inputSource == InputSource::TextFiles;
+    switch (page) {
+    case PageVersionOrSource:
+        if (m_pInputSourceRadioGroup->ItemIndex() < 0)
+            return;
+        PrepareInputPages(m_pInputSourceRadioGroup->ItemIndex() == 0 ? InputSource::TextFiles
+                                                                     : InputSource::Database);
+        ShowPage(PageLinkOrMss);
+        break;
+    case PageLinkOrMss:
+        if (textFiles) {
+            m_mssFileName = EditText(m_pMSSEdit);
+            if (!HasExtension(m_mssFileName, ".mss", "MSS", error))
+                return;
+            if (!FileExists(m_mssFileName)) {
+                error = "File does not exist.";
+                return;
+            }
+            SetStatusText("");
+        } else {
+            if (m_pConfigTypeRadioGroup->ItemIndex() < 0)
+                return;
+            m_ipConfig = static_cast<std::uint8_t>(m_pConfigTypeRadioGroup->ItemIndex());
+        }
+        ShowPage(PageImport);
+        break;
+    case PageImport:
+        if (textFiles)
+            TextFileSteps(error);
+        else
+            DatabaseSteps("File is not a valid RAV TILM Site Data database.", error);
+        break;
+    case PageExport: {
+        const bool ip = m_ipConfig == 1;
+        bool valid = false;
+        if (Flow() == WizardFlow::Rdk)
+            valid = ip ? HasExtension(m_exportFileName, ".ip", "IP", error)
+                       : HasExtension(m_exportFileName, ".485", "485", error);
+        else if (ip && m_configType != ConfigType::Nardel)
+            valid = HasExtension(m_exportFileName, ".ip", "IP", error);
+        else
+            valid = HasExtension(m_exportFileName, ".cfg", "CFG", error);
+        if (!valid)
+            return;
+        // Nardel over IP names its second file on the next page first.
+        if (m_configType == ConfigType::Nardel && ip)
+            ShowPage(PageExportIp);
+        else
+            ExportSign(PageExport, error);
+        SetStatusText("");
+        break;
+    }
+    case PageExportIp:
+        if (HasExtension(m_ipExportFileName, ".ipc", "IPC", error))
+            ExportSign(PageExportIp, error);
+        break;
+    default:
+        break;
+    }
+}
+
+void TFormMain::PrepareInputPages(InputSource inputSource)
+{
+    m_inputSource = inputSource;
+    const bool textFiles = inputSource == InputSource::TextFiles;
+    if (textFiles) {
+        m_ipConfig = 0;
+        SetText(m_pConfigTypeMSSLabel, "Please select the 'DEVICE.MSS' file to be imported:");
+        SetHint(m_pMSSEdit, "This edit box requires the path directory and file name of the .MSS file");
+        SetText(m_pFileImportLabel, SigFilePrompt);
+        SetHint(m_pFileEdit, "This edit box requires the path directory and file name of the .SIG file");
+        SetBoxCaption(m_pImportGroup, " SIG File ");
+    } else {
+        SetText(m_pConfigTypeMSSLabel, LinkTypePrompt);
+        SetText(m_pFileImportLabel, DatabasePrompt);
+        SetText(m_pFileEdit, m_defaultFileText);
+        SetHint(m_pFileEdit, DatabaseEditHint);
+        SetBoxCaption(m_pImportGroup, " RAV TILM SITE Data ");
+    }
+    m_pMSSImportGroup->setVisible(textFiles);
+    m_pConfigTypeRadioGroup->setVisible(!textFiles);
+}
+
+void TFormMain::DatabaseSteps(const std::string& invalidFileMessage, std::string& error)
+{
+    m_importFileName = EditText(m_pFileEdit);
+    if (LowerExtension(m_importFileName) != ".mdb") {
+        error = invalidFileMessage;
+        return;
+    }
+    if (!FileExists(m_importFileName)) {
+        error = "File does not exist.";
+        return;
+    }
+    // The copy takes the name of a file beside the database; one that this
+    // run did not make may be the user's own, so the user decides.
+    const std::string copyName = ChangeFileExt(m_importFileName, ".TMP");
+    std::error_code ignored;
+    if (copyName != m_tempFileName && std::filesystem::exists(std::filesystem::symlink_status(copyName, ignored)) &&
+        !CurrentMessageBox().AskYesNo("Confirm", "The file " + copyName + " already exists.\nDo you want to replace it?",
+                                      MessageButton::No))
+        return;
+    std::string copy;
+    if (!CopyToTempFile(m_importFileName, copy)) {
+        error = "Failed to create temporary Database.";
+        return;
+    }
+    m_tempFileName = copy;
+
+    const bool kave = Flow() == WizardFlow::Kave;
+    m_listIndexMap.clear();
+    if (kave)
+        m_bexorRcc.Clear();
+    else
+        m_signRcc.Clear();
+    m_importFileName = copy;
+    if (!RunDatabaseImport(m_importFileName)) {
+        DeleteTempFile();
+        return;
+    }
+    if (!kave && !Ms3CheckAccepted())
+        return;
+    const std::string code = GetControlOfficeCodeFromFileName(m_importFileName);
+    if (kave)
+        m_bexorRcc.SelectControlOffice(code);
+    else
+        m_signRcc.SelectControlOffice(code);
+    ShowImportedControlOffices();
+}
+
+void TFormMain::TextFileSteps(std::string& error)
+{
+    m_importFileName = EditText(m_pFileEdit);
+    if (!HasExtension(m_importFileName, ".sig", "SIG", error))
+        return;
+    if (!FileExists(m_importFileName)) {
+        error = "File does not exist.";
+        return;
+    }
+    m_listIndexMap.clear();
+    m_signRcc.Clear();
+    SetStatusText("Importing " + m_mssFileName);
+    if (!RunMssImport(m_mssFileName))
+        return;
+    SetStatusText("Importing " + m_importFileName);
+    if (!RunSigImport(m_importFileName))
+        return;
+    if (Ms3CheckAccepted())
+        ShowImportedControlOffices();
+}
+
+bool TFormMain::Ms3CheckAccepted()
+{
+    const std::string report = CheckMs3SignsHaveMatrixIndicators();
+    if (report.empty() || CurrentMessageBox().AskYesNo("Confirm", report, MessageButton::Yes))
+        return true;
+    DeleteTempFile();
+    TerminateApplication();
+    return false;
+}
+
+void TFormMain::ShowImportedControlOffices()
+{
+    SetStatusText("");
+    RefillControlOfficeList();
+    ShowPage(PageControlOffice);
+}
+
+void TFormMain::ExportKave(std::string& error)
+{
+    ShowPage(PageFinish);
+    SetStatusText("Exporting configuration file");
+    const NavigationState saved = GetNavigationState();
+    SetNavigationState({});
+    SetCaption(Captioned("0%"));
+    bool written = false;
+    try {
+        written = ExportKaveConfiguration(m_bexorRcc, m_exportFileName, m_importFileName, m_bexorVersion,
+                                          m_ipConfig, KaveFileKindOf(m_exportFileName));
+    } catch (...) {
+        SetNavigationState(saved);
+        SetCaption(ApplicationTitle);
+        // Nothing was written: back to the page that names the file.
+        ShowPage(PageExport);
+        UpdateNavigationButtons();
+        throw;
+    }
+    SetCaption(Captioned("100%"));
+    SetNavigationState(saved);
+    SetCaption(ApplicationTitle);
+    SetStatusText("");
+    if (!written) {
+        error = WriteFailedMessage(m_exportFileName);
+        ShowPage(PageExport);
+    }
+}
+
+void TFormMain::ExportSign(int page, std::string& error)
+{
+    ShowPage(PageFinish);
+    SetStatusText("Exporting configuration file");
+    std::string failed;
+    try {
+        failed = WriteSignFiles();
+    } catch (...) {
+        ShowPage(page);
+        UpdateNavigationButtons();
+        throw;
+    }
+    SetStatusText("");
+    if (!failed.empty()) {
+        error = WriteFailedMessage(failed);
+        ShowPage(page);
+    }
+}
+
+std::string TFormMain::WriteSignFiles()
+{
+    if (Flow() == WizardFlow::Rdk)
+        return ExportTQ40Configuration(m_signRcc, *m_pSignInfo, m_exportFileName, m_importFileName, m_ipConfig)
+                   ? std::string()
+                   : m_exportFileName;
+    if (m_configType == ConfigType::Nardel) {
+        if (!ExportNardelConfiguration(m_signRcc, *m_pSignInfo, m_exportFileName, m_ipConfig))
+            return m_exportFileName;
+        if (m_ipConfig == 1 && !ExportNardelIpConfiguration(m_signRcc, m_ipExportFileName))
+            return m_ipExportFileName;
+        return {};
+    }
+    return ExportVetraConfiguration(m_signRcc, *m_pSignInfo, m_exportFileName, m_importFileName, m_mssFileName,
+                                    m_ipConfig, m_inputSource)
+               ? std::string()
+               : m_exportFileName;
+}
+
+void TFormMain::NextFinish()
+{
+    NotifyParentApplication();
+    DeleteTempFile();
+    TerminateApplication();
+}
+
+bool TFormMain::RunDatabaseImport(const std::string& path)
+{
+    return Flow() == WizardFlow::Kave ? ImportBexorDatabase(path) : ImportSignDatabase(path);
+}
+
+bool TFormMain::RunMssImport(const std::string& path)
+{
+    return ImportMssFile(path);
+}
+
+bool TFormMain::RunSigImport(const std::string& path)
+{
+    return ImportSigFile(path);
+}
