@@ -32,6 +32,23 @@ inline void WriteFile(const std::string& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
+inline std::vector<std::string> ListItems(const ListBox* list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < list->Count(); ++i)
+        items.push_back(list->ItemText(i));
+    return items;
+}
+
+inline std::vector<int> SelectedIndices(const ListBox* list)
+{
+    std::vector<int> selected;
+    for (int i = 0; i < list->Count(); ++i)
+        if (list->Selected(i))
+            selected.push_back(i);
+    return selected;
+}
+
 class WizardTest : public testing::Test {
 protected:
     void SetUp() override
@@ -42,22 +59,8 @@ protected:
         ASSERT_TRUE(m_boxes.AllShown().empty());
     }
 
-    std::vector<std::string> Items(const ListBox* list) const
-    {
-        std::vector<std::string> items;
-        for (int i = 0; i < list->Count(); ++i)
-            items.push_back(list->ItemText(i));
-        return items;
-    }
-
-    std::vector<int> SelectedItems(const ListBox* list) const
-    {
-        std::vector<int> selected;
-        for (int i = 0; i < list->Count(); ++i)
-            if (list->Selected(i))
-                selected.push_back(i);
-        return selected;
-    }
+    static std::vector<std::string> Items(const ListBox* list) { return ListItems(list); }
+    static std::vector<int> SelectedItems(const ListBox* list) { return SelectedIndices(list); }
 
     RecordingMessageBox m_boxes;
     MessageBoxScope m_scope{m_boxes};
