@@ -175,7 +175,7 @@ void TFormMain::DeleteTempFile()
     m_tempFileName.clear();
 }
 
-std::string TFormMain::GetControlOfficeCodeFromFileName(const std::string& path) const
+std::string TFormMain::GetControlOfficeCodeFromFileName(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

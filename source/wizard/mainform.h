@@ -125,7 +125,7 @@ public:
     void DeleteTempFile();
     // The two-character control-office code of a database file name
     // ("CO10..."), or empty text.
-    std::string GetControlOfficeCodeFromFileName(const std::string& path) const;
+    static std::string GetControlOfficeCodeFromFileName(const std::string& path);
     // Removes from the signalling-side tree every MS3 sign of the chosen link
     // with no indicator attached at its geographic address; the report of
     // the removed signs with the question to go on, or empty text.

@@ -96,8 +96,7 @@ protected:
 private:
     bool Record(const char* kind, const std::string& path, const std::function<bool(FlowForm&)>& run)
     {
-        std::ifstream file(path, std::ios::binary);
-        imports.push_back({kind, path, std::string(std::istreambuf_iterator<char>(file), {})});
+        imports.push_back({kind, path, ReadFile(path)});
         return run(*this);
     }
 };

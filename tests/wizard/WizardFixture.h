@@ -5,6 +5,7 @@
 #include "configuration/SignInfo.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/ListBox.h"
+#include "support/FileContent.h"
 #include "support/TempDir.h"
 #include "wizard/mainform.h"
 
@@ -26,11 +27,6 @@ inline constexpr const char* TestCatalogue =
     "VMS, 60, VMS_MME, VMS_MME, 30, 7, 1\n"
     "CIE, 70, VMS_CIE, TRANS, 5, 1, 2\n"
     "TUN, 72, LIGHTING, ,\n";
-
-inline void WriteFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 inline std::vector<std::string> ListItems(const ListBox* list)
 {

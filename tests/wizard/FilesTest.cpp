@@ -1,0 +1,525 @@
+#include "FlowFixture.h"
+
+#include "support/UnopenableFiles.h"
+
+#include <optional>
+
+namespace {
+
+// The wizard state of a flow, as the early pages leave it.
+struct FlowState {
+    ConfigType configType;
+    TQ40Mode tq40Mode;
+    std::uint8_t bexorVersion;
+    std::uint8_t ipConfig;
+    InputSource inputSource;
+};
+
+void SetState(TFormMain& form, const FlowState& state)
+{
+    form.m_configType = state.configType;
+    form.m_tq40Mode = state.tq40Mode;
+    form.m_bexorVersion = state.bexorVersion;
+    form.m_ipConfig = state.ipConfig;
+    form.m_inputSource = state.inputSource;
+}
+
+constexpr auto Rdk = TQ40Mode::RdkDevices;
+constexpr auto Db = InputSource::Database;
+constexpr auto Text = InputSource::TextFiles;
+
+} // namespace
+
+TEST_F(FlowTest, BrowseButtonsOpenTheDialogOfTheFlowAndFillTheirEdit)
+{
+    struct Case {
+        const char* name;
+        FlowState state;
+        QPushButton* TFormMain::*button;
+        QLineEdit* TFormMain::*edit;
+        FileDialogSettings settings;
+    } cases[] = {
+        {"mss", {ConfigType::Vetra, Rdk, 0, 0, Text}, &TFormMain::m_pMSSBrowseButton, &TFormMain::m_pMSSEdit,
+         {"mss", "Message Sign File (*.mss)|*.mss", "Device.mss", "Open MSS File"}},
+        {"sig", {ConfigType::Nardel, Rdk, 0, 0, Text}, &TFormMain::m_pImportBrowseButton, &TFormMain::m_pFileEdit,
+         {"sig", "Sign File (*.sig)|*.sig", "Device.sig", "Open SIG File"}},
+        {"database, vetra", {ConfigType::Vetra, Rdk, 0, 0, Db}, &TFormMain::m_pImportBrowseButton,
+         &TFormMain::m_pFileEdit,
+         {"mdb", "Microsoft Access Database (*.mdb)|*.mdb", "*.mdb", "Open RAV TILM Site Data Database File"}},
+        {"database, kave", {ConfigType::Kave, Rdk, 8, 1, Text}, &TFormMain::m_pImportBrowseButton,
+         &TFormMain::m_pFileEdit,
+         {"mdb", "Microsoft Access Database (*.mdb)|*.mdb", "*.mdb", "Open RAV TILM Site Data Database File"}},
+        {"database, rdk", {ConfigType::TQ40, Rdk, 0, 0, Text}, &TFormMain::m_pImportBrowseButton,
+         &TFormMain::m_pFileEdit,
+         {"mdb", "Microsoft Access Database (*.mdb)|*.mdb", "*.mdb", "Open RAV TILM Site Data Database File"}},
+        {"kave 6 ip", {ConfigType::Kave, Rdk, 6, 1, Db}, &TFormMain::m_pExportBrowseButton,
+         &TFormMain::m_pExportFileEdit,
+         {"ip", "KAVE Configuration File (*.ip)|*.ip", "*.ip", "Save KAVE Config File"}},
+        {"kave 6 rs485", {ConfigType::Kave, Rdk, 6, 0, Db}, &TFormMain::m_pExportBrowseButton,
+         &TFormMain::m_pExportFileEdit,
+         {"k2v", "KAVE Configuration File (*.k2v)|*.k2v", "*.k2v", "Save KAVE Config File"}},
+        {"kave 8", {ConfigType::Kave, Rdk, 8, 1, Db}, &TFormMain::m_pExportBrowseButton,
+         &TFormMain::m_pExportFileEdit,
+         {"bcf", "KAVE Configuration File (*.bcf)|*.bcf", "*.bcf", "Save KAVE Config File"}},
+        {"tq40 as kave 3", {ConfigType::TQ40, TQ40Mode::Kave, 3, 0, Db}, &TFormMain::m_pExportBrowseButton,
+         &TFormMain::m_pExportFileEdit,
+         {"kav", "KAVE Configuration File (*.kav)|*.kav", "*.kav", "Save KAVE Config File"}},
+        {"vetra ip", {ConfigType::Vetra, Rdk, 0, 1, Db}, &TFormMain::m_pExportBrowseButton,
+         &TFormMain::m_pExportFileEdit,
+         {"ip", "Vetra IP Configuration File (*.ip)|*.ip", "*.ip", "Save Vetra IP Config File"}},
+        {"tq40 as vetra rs485", {ConfigType::TQ40, TQ40Mode::Vetra, 0, 0, Text}, &TFormMain::m_pExportBrowseButton,
+         &TFormMain::m_pExportFileEdit,
+         {"cfg", "Vetra Configuration File (*.cfg)|*.cfg", "*.cfg", "Save Vetra Config File"}},
+        {"nardel ip", {ConfigType::Nardel, Rdk, 0, 1, Db}, &TFormMain::m_pExportBrowseButton,
+         &TFormMain::m_pExportFileEdit,
+         {"cfg", "Nardel Configuration File (*.cfg)|*.cfg", "*.cfg", "Save Nardel Config File"}},
+        {"rdk ip", {ConfigType::TQ40, Rdk, 0, 1, Db}, &TFormMain::m_pExportBrowseButton,
+         &TFormMain::m_pExportFileEdit,
+         {"ip", "TQ40 RDK IP Configuration File (*.ip)|*.ip", "*.ip", "Save TQ40 RDK IP Config File"}},
+        {"rdk rs485", {ConfigType::TQ40, Rdk, 0, 0, Db}, &TFormMain::m_pExportBrowseButton,
+         &TFormMain::m_pExportFileEdit,
+         {"485", "TQ40 RDK RS485 Configuration File (*.485)|*.485", "*.485", "Save TQ40 RDK RS485 Config File"}},
+        {"nardel ip file", {ConfigType::Nardel, Rdk, 0, 1, Db}, &TFormMain::m_pExportIPBrowseButton,
+         &TFormMain::m_pExportIPFileEdit,
+         {"ipc", "Nardel IP Configuration File (*.ipc)|*.ipc", "*.ipc", "Save Nardel IP Config File"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        SetState(*m_form, c.state);
+        QLineEdit* edit = (*m_form).*c.edit;
+        Type(edit, "typed before");
+        ScriptedFileDialog& dialog = c.button == &TFormMain::m_pExportBrowseButton ||
+                                             c.button == &TFormMain::m_pExportIPBrowseButton
+                                         ? SaveDialog()
+                                         : OpenDialog();
+        dialog.ScriptAnswer(std::nullopt);
+        dialog.ScriptAnswer("/chosen/file");
+        ((*m_form).*c.button)->click();
+        EXPECT_EQ(edit->text().toStdString(), "typed before");
+        ((*m_form).*c.button)->click();
+        EXPECT_EQ(edit->text().toStdString(), "/chosen/file");
+        ASSERT_EQ(dialog.Opened().size(), 2u);
+        EXPECT_EQ(dialog.Opened()[0], c.settings);
+        EXPECT_EQ(dialog.Opened()[1], c.settings);
+    }
+}
+
+TEST_F(FlowTest, ADialogsChoiceEnablesNextAsTypingDoes)
+{
+    Drive(KaveRoad, PageImport);
+    EXPECT_FALSE(NextEnabled());
+    OpenDialog().ScriptAnswer(m_database);
+    m_form->m_pImportBrowseButton->click();
+    EXPECT_TRUE(NextEnabled());
+}
+
+TEST_F(FlowTest, NextChecksTheNamedFilesAndStaysWithOneMessage)
+{
+    struct Case {
+        const char* name;
+        Road road;
+        int page;
+        const char* file;
+        bool existsWhenTyped; // the file is made before it is typed, and
+        bool existsOnNext;    // is still there when Next is pressed
+        const char* message;
+    } cases[] = {
+        {"kave database", KaveRoad, PageImport, "site.txt", true, true, "File is not a valid MDB file."},
+        {"kave database gone", KaveRoad, PageImport, "site.MDB", true, false, "File does not exist."},
+        {"vetra database", VetraDatabaseRoad, PageImport, "site.mdbx", true, true,
+         "File is not a valid RAV TILM Site Data database."},
+        {"rdk database", RdkRoad, PageImport, "site", true, true,
+         "File is not a valid RAV TILM Site Data database."},
+        {"mss", VetraTextRoad, PageLinkOrMss, "DEVICE.SIG", true, true, "File is not a valid MSS file."},
+        {"mss gone", VetraTextRoad, PageLinkOrMss, "OTHER.mss", true, false, "File does not exist."},
+        {"sig", VetraTextRoad, PageImport, "DEVICE.MSS", true, true, "File is not a valid SIG file."},
+        {"sig gone", VetraTextRoad, PageImport, "OTHER.Sig", true, false, "File does not exist."},
+        {"kave 3", {{"/KAVE"}, -1, -1, 0}, PageExport, "out.k2v", false, false, "File is not a valid KAV file."},
+        {"kave 4", {{"/KAVE"}, -1, -1, 1}, PageExport, "out.bcf", false, false, "File is not a valid KAV file."},
+        {"kave 6 rs485", {{"/KAVE"}, -1, -1, 2, 0}, PageExport, "out.kav", false, false,
+         "File is not a valid K2V file."},
+        {"kave 6 ip", {{"/KAVE"}, -1, -1, 2, 1}, PageExport, "out.k2v", false, false,
+         "File is not a valid IP file."},
+        {"kave 8", KaveRoad, PageExport, "out.ip", false, false, "File is not a valid BCF file."},
+        {"vetra ip", {{"/VETRA"}, -1, -1, 1, 1}, PageExport, "out.cfg", false, false,
+         "File is not a valid IP file."},
+        {"vetra rs485", VetraDatabaseRoad, PageExport, "out.ip", false, false, "File is not a valid CFG file."},
+        {"tq40 as vetra ip", {{"/TQ40"}, -1, 2, 1, 1}, PageExport, "out.cfg", false, false,
+         "File is not a valid IP file."},
+        {"nardel ip", NardelIpRoad, PageExport, "out.ip", false, false, "File is not a valid CFG file."},
+        {"nardel ip file", NardelIpRoad, PageExportIp, "out.cfg", false, false, "File is not a valid IPC file."},
+        {"rdk ip", {{"/TQ40"}, -1, 0, -1, 1}, PageExport, "out.485", false, false, "File is not a valid IP file."},
+        {"rdk rs485", RdkRoad, PageExport, "out.ip", false, false, "File is not a valid 485 file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Drive(c.road, c.page);
+        const std::string path = m_folder.File(c.file);
+        if (c.existsWhenTyped && !FileExists(path))
+            WriteFile(path, "x");
+        QLineEdit* edits[] = {m_form->m_pMSSEdit, m_form->m_pFileEdit, m_form->m_pExportFileEdit,
+                              m_form->m_pExportIPFileEdit};
+        QLineEdit* edit = c.page == PageLinkOrMss ? edits[0]
+                          : c.page == PageImport  ? edits[1]
+                          : c.page == PageExport  ? edits[2]
+                                                  : edits[3];
+        Type(edit, path);
+        ASSERT_TRUE(NextEnabled());
+        if (c.existsWhenTyped && !c.existsOnNext)
+            std::filesystem::remove(path);
+        const std::size_t imports = m_form->imports.size();
+        Next();
+        EXPECT_EQ(Page(), c.page);
+        EXPECT_EQ(m_boxes.Errors(), std::vector<std::string>{c.message});
+        EXPECT_EQ(m_form->imports.size(), imports);
+        EXPECT_EQ(FileExists(path), c.existsOnNext);
+        // A file that fails its check is not copied.
+        EXPECT_FALSE(FileExists(m_folder.File("site.TMP")));
+        if (c.page <= PageImport) {
+            EXPECT_FALSE(FileExists(m_copy));
+        }
+    }
+}
+
+TEST_F(FlowTest, AFailedImportDeletesTheCopyAndStaysSilently)
+{
+    m_form->onDatabase = [](FlowForm& form) {
+        BuildRoadKaveTree(form.m_bexorRcc);
+        return false;
+    };
+    Drive(KaveRoad, PageImport);
+    Choose(KaveRoad);
+    Next();
+    EXPECT_EQ(Page(), PageImport);
+    ASSERT_EQ(m_form->imports.size(), 1u);
+    EXPECT_EQ(m_form->imports[0].content, "site database bytes");
+    EXPECT_FALSE(FileExists(m_copy));
+    EXPECT_EQ(ReadFile(m_database), "site database bytes");
+    EXPECT_TRUE(m_boxes.AllShown().empty());
+
+    // The next attempt imports afresh into a cleared tree.
+    m_form->onDatabase = [](FlowForm& form) {
+        EXPECT_EQ(form.m_bexorRcc.GetFirstControlOffice(), nullptr);
+        BuildRoadKaveTree(form.m_bexorRcc);
+        return true;
+    };
+    Next();
+    EXPECT_EQ(Page(), PageControlOffice);
+    EXPECT_TRUE(FileExists(m_copy));
+}
+
+TEST_F(FlowTest, AFileOfTheCopysNameIsReplacedOnlyWhenTheUserSaysSo)
+{
+    WriteFile(m_copy, "the user's own file");
+    Drive(KaveRoad, PageImport);
+    Choose(KaveRoad);
+    m_boxes.ScriptAnswer(MessageButton::No);
+    Next();
+    ASSERT_EQ(m_boxes.AllShown().size(), 1u);
+    const RecordingMessageBox::Shown& question = m_boxes.AllShown()[0];
+    EXPECT_TRUE(question.question);
+    EXPECT_EQ(question.caption, "Confirm");
+    EXPECT_EQ(question.text, "The file " + m_copy + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(question.defaultButton, MessageButton::No);
+    EXPECT_EQ(Page(), PageImport);
+    EXPECT_TRUE(m_form->imports.empty());
+    EXPECT_EQ(ReadFile(m_copy), "the user's own file");
+
+    m_boxes.ScriptAnswer(MessageButton::Yes);
+    Next();
+    EXPECT_EQ(Page(), PageControlOffice);
+    EXPECT_EQ(ReadFile(m_copy), "site database bytes");
+    EXPECT_EQ(m_boxes.AllShown().size(), 2u);
+}
+
+TEST_F(FlowTest, ACopyThatFailsIsReportedAndLeavesNothingBehind)
+{
+    Drive(KaveRoad, PageImport);
+    Choose(KaveRoad);
+    {
+        const UnopenableFiles unopenable;
+        Next();
+    }
+    EXPECT_EQ(Page(), PageImport);
+    EXPECT_EQ(m_boxes.Errors(), std::vector<std::string>{"Failed to create temporary Database."});
+    EXPECT_FALSE(FileExists(m_copy));
+    EXPECT_TRUE(m_form->imports.empty());
+
+    // A folder in the copy's place cannot be replaced and stays.
+    m_boxes.Clear();
+    std::filesystem::create_directory(m_copy);
+    WriteFile(m_copy + "/inside", "kept");
+    m_boxes.ScriptAnswer(MessageButton::Yes);
+    Next();
+    EXPECT_EQ(Page(), PageImport);
+    EXPECT_EQ(m_boxes.Errors(), std::vector<std::string>{"Failed to create temporary Database."});
+    EXPECT_EQ(ReadFile(m_copy + "/inside"), "kept");
+    EXPECT_TRUE(m_form->imports.empty());
+}
+
+TEST_F(FlowTest, CopyToTempFileCopiesEveryByteBesideTheSource)
+{
+    std::string bytes("\0\r\n\x1a\xff", 5);
+    for (int i = 0; i < 70000; ++i)
+        bytes.push_back(static_cast<char>(i * 7));
+    const std::string source = m_folder.File("big.site.mdb");
+    WriteFile(source, bytes);
+    std::string copy;
+    ASSERT_TRUE(m_form->CopyToTempFile(source, copy));
+    EXPECT_EQ(copy, m_folder.File("big.site.TMP"));
+    EXPECT_EQ(ReadFile(copy), bytes);
+    EXPECT_EQ(ReadFile(source), bytes);
+
+    EXPECT_FALSE(m_form->CopyToTempFile(m_folder.File("missing.mdb"), copy));
+    EXPECT_FALSE(FileExists(m_folder.File("missing.TMP")));
+}
+
+TEST_F(FlowTest, TheCopyGoesWithCloseButNotWhenTheUserStays)
+{
+    Drive(KaveRoad, PageLcc);
+    ASSERT_TRUE(FileExists(m_copy));
+    m_boxes.ScriptAnswer(MessageButton::No);
+    m_form->m_pButtonClose->click();
+    ASSERT_EQ(m_boxes.AllShown().size(), 1u);
+    const RecordingMessageBox::Shown& question = m_boxes.AllShown()[0];
+    EXPECT_TRUE(question.question);
+    EXPECT_EQ(question.caption, "Confirm");
+    EXPECT_EQ(question.text, "Are you sure you want to exit?");
+    EXPECT_EQ(question.defaultButton, MessageButton::No);
+    EXPECT_TRUE(m_form->isVisible());
+    EXPECT_TRUE(FileExists(m_copy));
+    EXPECT_EQ(Page(), PageLcc);
+
+    // The window's close box asks the same.
+    m_boxes.ScriptAnswer(MessageButton::Yes);
+    EXPECT_TRUE(m_form->close());
+    EXPECT_EQ(m_boxes.AllShown().size(), 2u);
+    EXPECT_FALSE(m_form->isVisible());
+    EXPECT_FALSE(FileExists(m_copy));
+    EXPECT_EQ(ReadFile(m_database), "site database bytes");
+    EXPECT_TRUE(m_windows.AllPosted().empty());
+}
+
+TEST_F(FlowTest, CloseAfterTextFilesDeletesNothing)
+{
+    Drive(VetraTextRoad, PageDevices);
+    m_boxes.ScriptAnswer(MessageButton::Yes);
+    m_form->m_pButtonClose->click();
+    EXPECT_FALSE(m_form->isVisible());
+    EXPECT_EQ(ReadFile(m_mss), "mss");
+    EXPECT_EQ(ReadFile(m_sig), "sig");
+    EXPECT_EQ(ReadFile(m_database), "site database bytes");
+}
+
+TEST_F(FlowTest, CloseOnTheFinishPageLeavesTheFileAndTellsNoOne)
+{
+    Drive(RdkRoad, PageFinish);
+    m_boxes.ScriptAnswer(MessageButton::Yes);
+    m_form->m_pButtonClose->click();
+    EXPECT_FALSE(m_form->isVisible());
+    EXPECT_TRUE(FileExists(m_folder.File("out.485")));
+    EXPECT_FALSE(FileExists(m_copy));
+    EXPECT_TRUE(m_windows.AllPosted().empty());
+}
+
+TEST(ControlOfficeCode, TakenFromTheCopysFileName)
+{
+    struct Case { const char* path; const char* code; } cases[] = {
+        {"/data/CO10site.TMP", "10"},
+        {"/data/CO10.TMP", "10"},
+        {"CO79north.TMP", "79"},
+        {"/data/COAB.TMP", "AB"},
+        {"/data/CO1.TMP", ""},
+        {"/data/co10site.TMP", ""},
+        {"/data/Co10site.TMP", ""},
+        {"/data/CO1-site.TMP", ""},
+        {"/data/CO-1site.TMP", ""},
+        {"/data/XCO10site.TMP", ""},
+        {"/CO10site/data.TMP", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TFormMain::GetControlOfficeCodeFromFileName(c.path), c.code) << c.path;
+}
+
+namespace {
+
+// One transponder of signs at their geographic addresses (B, C and the MS4
+// sign at G carry an indicator) and one more under another LCC.
+void BuildMs3Tree(SignRcc& rcc)
+{
+    MustPlace(rcc.AddControlOffice(new SignControlOffice(10, 0, 0, 0, "")));
+    for (std::uint8_t lcc : {1, 2}) {
+        MustPlace(rcc.AddLcc(new SignLcc(10, lcc, 0, 0, "")));
+        MustPlace(rcc.AddTransponder(new SignTransponder(10, lcc, 1, 0, "")));
+    }
+    auto ms3 = [&](std::uint8_t lcc, std::uint8_t address, const char* geog, bool indicator, bool ip) {
+        auto* sign = new MS3Sign(10, lcc, 1, address, geog);
+        sign->SetSettings(30, 0, 2, 10);
+        if (indicator)
+            sign->SetEmiSettings(address, 442, "", 0);
+        if (ip)
+            sign->SetIpSettings("10.0.0.1", 2000, "", "");
+        MustPlace(rcc.AddMS3Sign(sign));
+    };
+    ms3(1, 1, "A", false, false);
+    ms3(1, 2, "B", true, false);
+    ms3(1, 3, "C", false, false);
+    ms3(1, 4, "C", true, false);
+    ms3(1, 5, "D", false, true);
+    auto* ms4 = new MS4Sign(10, 1, 1, 6, "E");
+    MustPlace(rcc.AddMS4Sign(ms4));
+    ms3(1, 7, "F", false, false);
+    ms3(1, 8, "F", false, false);
+    ms3(1, 9, "G", false, false);
+    auto* ms4WithIndicator = new MS4Sign(10, 1, 1, 10, "G");
+    ms4WithIndicator->SetEmiSettings(10, 442, "", 0);
+    MustPlace(rcc.AddMS4Sign(ms4WithIndicator));
+    ms3(2, 1, "H", false, false);
+}
+
+std::vector<std::string> Remaining(SignRcc& rcc)
+{
+    std::vector<std::string> left;
+    for (SignLcc* lcc = rcc.GetFirstControlOffice()->GetFirstLcc(); lcc;
+         lcc = rcc.GetFirstControlOffice()->GetNextLcc())
+        for (Qelm2Device* device = lcc->GetFirstTransponder()->GetFirstDevice(); device;
+             device = lcc->GetFirstTransponder()->GetNextDevice())
+            left.push_back(device->GetGeographicAddress());
+    return left;
+}
+
+std::string Ms3Line(const char* elec, const char* geog)
+{
+    return std::string("MS3 sign: electronic address, ") + elec + ", geographic address " + geog +
+           ", has no corresponding matrix indicator.\n\r";
+}
+
+const std::string Ms3Question =
+    "\n\rPlease select 'Yes' if you would like to continue creating the configuration file.";
+
+} // namespace
+
+TEST_F(FlowTest, Ms3SignsWithoutAnIndicatorOfTheChosenLinkAreRemovedAndReported)
+{
+    struct Case { std::uint8_t ipConfig; std::string report; std::vector<std::string> left; } cases[] = {
+        {0,
+         Ms3Line("012/1/001/001", "A") + Ms3Line("012/1/001/007", "F") + Ms3Line("012/1/001/010", "F") +
+             Ms3Line("012/2/001/001", "H") + Ms3Question,
+         {"B", "C", "C", "D", "E", "G", "G"}},
+        {1, Ms3Line("012/1/001/005", "D") + Ms3Question, {"A", "B", "C", "C", "E", "F", "F", "G", "G", "H"}},
+    };
+    for (const Case& c : cases) {
+        SignRcc& rcc = m_form->m_signRcc;
+        rcc.Clear();
+        BuildMs3Tree(rcc);
+        m_form->m_ipConfig = c.ipConfig;
+        EXPECT_EQ(m_form->CheckMs3SignsHaveMatrixIndicators(), c.report) << "link " << int(c.ipConfig);
+        EXPECT_EQ(Remaining(rcc), c.left) << "link " << int(c.ipConfig);
+        EXPECT_EQ(m_form->CheckMs3SignsHaveMatrixIndicators(), "") << "a second check finds nothing more";
+    }
+}
+
+TEST_F(FlowTest, TheMs3QuestionGoesOnOrEndsTheProgram)
+{
+    struct Case { const char* name; Road road; MessageButton answer; } cases[] = {
+        {"database, yes", VetraDatabaseRoad, MessageButton::Yes},
+        {"database, no", VetraDatabaseRoad, MessageButton::No},
+        {"text files, no", VetraTextRoad, MessageButton::No},
+        {"rdk, no", RdkRoad, MessageButton::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        m_form->onDatabase = m_form->onMss = [](FlowForm& form) {
+            BuildMs3Tree(form.m_signRcc);
+            return true;
+        };
+        Drive(c.road, PageImport);
+        Choose(c.road);
+        m_boxes.ScriptAnswer(c.answer);
+        Next();
+        ASSERT_EQ(m_boxes.AllShown().size(), 1u);
+        const RecordingMessageBox::Shown& question = m_boxes.AllShown()[0];
+        EXPECT_TRUE(question.question);
+        EXPECT_EQ(question.caption, "Confirm");
+        EXPECT_EQ(question.text.rfind("MS3 sign: electronic address, 012/1/001/001, geographic address A", 0), 0u);
+        if (c.answer == MessageButton::Yes) {
+            EXPECT_FALSE(m_form->TerminateRequested());
+            EXPECT_EQ(Page(), PageControlOffice);
+            EXPECT_TRUE(FileExists(m_copy));
+        } else {
+            EXPECT_TRUE(m_form->TerminateRequested());
+            EXPECT_EQ(Page(), PageImport);
+            EXPECT_FALSE(FileExists(m_copy));
+        }
+        EXPECT_TRUE(m_windows.AllPosted().empty());
+        EXPECT_EQ(ReadFile(m_database), "site database bytes");
+        EXPECT_EQ(ReadFile(m_mss), "mss");
+        EXPECT_EQ(ReadFile(m_sig), "sig");
+    }
+}
+
+TEST_F(FlowTest, NoMs3QuestionWhenEverySignHasItsIndicator)
+{
+    Drive(VetraDatabaseRoad, PageControlOffice);
+    EXPECT_TRUE(m_boxes.AllShown().empty());
+}
+
+TEST_F(FlowTest, AFileThatCannotBeWrittenIsReportedAndTheWizardStaysOnItsPage)
+{
+    struct Case { const char* name; Road road; int page; const char* blocked; const char* kept; } cases[] = {
+        {"kave", KaveRoad, PageExport, "out.bcf", nullptr},
+        {"vetra", VetraTextRoad, PageExport, "out.cfg", nullptr},
+        {"rdk", RdkRoad, PageExport, "out.485", nullptr},
+        {"nardel configuration", NardelIpRoad, PageExportIp, "out.cfg", nullptr},
+        {"nardel ip", NardelIpRoad, PageExportIp, "out.ipc", "out.cfg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        // A folder in the file's place cannot be replaced by a file.
+        std::filesystem::create_directory(m_folder.File(c.blocked));
+        Drive(c.road, c.page);
+        Choose(c.road);
+        Next();
+        EXPECT_EQ(Page(), c.page);
+        EXPECT_EQ(m_boxes.Errors(),
+                  std::vector<std::string>{"Failed to write the configuration file " + m_folder.File(c.blocked) + "."});
+        EXPECT_EQ(m_form->windowTitle().toStdString(), "QELM2 Configuration Builder");
+        EXPECT_TRUE(NextEnabled());
+        EXPECT_TRUE(BackEnabled());
+        EXPECT_TRUE(m_form->m_pButtonClose->isEnabled());
+        EXPECT_EQ(m_form->m_pButtonNext->text().toStdString(), "&Next >");
+        if (c.kept) {
+            EXPECT_TRUE(FileExists(m_folder.File(c.kept)));
+        }
+
+        // Once the name is free, the same press writes the file.
+        std::filesystem::remove(m_folder.File(c.blocked));
+        m_boxes.Clear();
+        Next();
+        EXPECT_EQ(Page(), PageFinish);
+        EXPECT_TRUE(m_boxes.AllShown().empty());
+        EXPECT_TRUE(FileExists(m_folder.File(c.blocked)));
+    }
+}
+
+TEST_F(FlowTest, TheParentIsToldOnlyWhereThereIsOne)
+{
+    Drive(VetraTextRoad, PageFinish);
+    Next();
+    ASSERT_EQ(m_windows.AllPosted().size(), 1u);
+    EXPECT_EQ(m_windows.Searched(), std::vector<std::string>{"Vetra for Windows"});
+    EXPECT_EQ(m_windows.AllPosted()[0].window, 0u);
+    EXPECT_TRUE(m_form->TerminateRequested());
+    EXPECT_TRUE(m_boxes.AllShown().empty());
+
+    m_windows = RecordingWindowMessenger();
+    m_form->m_configType = ConfigType::NotChosen;
+    m_form->NotifyParentApplication();
+    EXPECT_TRUE(m_windows.Searched().empty());
+    EXPECT_TRUE(m_windows.AllPosted().empty());
+}
