@@ -1,27 +1,15 @@
 #include "platform/MessageBox.h"
 
-namespace {
-
-RecordingMessageBox& BuiltInRecorder()
-{
-    static RecordingMessageBox recorder;
-    return recorder;
-}
-
-MessageBox* g_current = nullptr;
-
-} // namespace
+using CurrentBox = CurrentImplementation<MessageBox, RecordingMessageBox>;
 
 MessageBox& CurrentMessageBox()
 {
-    return g_current ? *g_current : BuiltInRecorder();
+    return CurrentBox::Get();
 }
 
 MessageBox* SetCurrentMessageBox(MessageBox* box)
 {
-    MessageBox* previous = g_current;
-    g_current = box;
-    return previous;
+    return CurrentBox::Set(box);
 }
 
 void RecordingMessageBox::ShowError(const std::string& text)

@@ -4,6 +4,8 @@
 // implementation that shows real boxes; until one is installed, and in every
 // test, a recording implementation stands in.
 
+#include "platform/CurrentImplementation.h"
+
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -35,16 +37,7 @@ MessageBox& CurrentMessageBox();
 MessageBox* SetCurrentMessageBox(MessageBox* box);
 
 // Makes a box current for the lifetime of the scope.
-class MessageBoxScope {
-public:
-    explicit MessageBoxScope(MessageBox& box) : m_previous(SetCurrentMessageBox(&box)) {}
-    ~MessageBoxScope() { SetCurrentMessageBox(m_previous); }
-    MessageBoxScope(const MessageBoxScope&) = delete;
-    MessageBoxScope& operator=(const MessageBoxScope&) = delete;
-
-private:
-    MessageBox* m_previous;
-};
+using MessageBoxScope = ImplementationScope<MessageBox, SetCurrentMessageBox>;
 
 // Shows nothing: keeps every box in order with its exact texts, and answers
 // questions from a script, or with the default button once the script is used up.

@@ -1,27 +1,15 @@
 #include "platform/WindowMessage.h"
 
-namespace {
-
-RecordingWindowMessenger& BuiltInRecorder()
-{
-    static RecordingWindowMessenger recorder;
-    return recorder;
-}
-
-WindowMessenger* g_current = nullptr;
-
-} // namespace
+using CurrentMessenger = CurrentImplementation<WindowMessenger, RecordingWindowMessenger>;
 
 WindowMessenger& CurrentWindowMessenger()
 {
-    return g_current ? *g_current : BuiltInRecorder();
+    return CurrentMessenger::Get();
 }
 
 WindowMessenger* SetCurrentWindowMessenger(WindowMessenger* messenger)
 {
-    WindowMessenger* previous = g_current;
-    g_current = messenger;
-    return previous;
+    return CurrentMessenger::Set(messenger);
 }
 
 WindowHandle RecordingWindowMessenger::FindWindow(const std::string& title)

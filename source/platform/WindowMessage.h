@@ -5,6 +5,8 @@
 // The program installs the window system's implementation; until one is
 // installed, and in every test, a recording implementation stands in.
 
+#include "platform/CurrentImplementation.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -35,16 +37,7 @@ WindowMessenger& CurrentWindowMessenger();
 // Returns what was set before (null for the built-in recorder).
 WindowMessenger* SetCurrentWindowMessenger(WindowMessenger* messenger);
 
-class WindowMessengerScope {
-public:
-    explicit WindowMessengerScope(WindowMessenger& messenger) : m_previous(SetCurrentWindowMessenger(&messenger)) {}
-    ~WindowMessengerScope() { SetCurrentWindowMessenger(m_previous); }
-    WindowMessengerScope(const WindowMessengerScope&) = delete;
-    WindowMessengerScope& operator=(const WindowMessengerScope&) = delete;
-
-private:
-    WindowMessenger* m_previous;
-};
+using WindowMessengerScope = ImplementationScope<WindowMessenger, SetCurrentWindowMessenger>;
 
 // Reaches no window: knows the windows a test opens, keeps every search,
 // atom and message in order.

@@ -84,50 +84,40 @@ void TFormMain::ClearTrees()
     m_bexorRcc.Clear();
 }
 
-void TFormMain::RefillControlOfficeList()
+void TFormMain::RefillList(ListBox* list, void (TFormMain::*kaveFill)(ListBox*),
+                           void (TFormMain::*signFill)(ListBox*))
 {
     m_listIndexMap.clear();
-    m_pControlOfficeListBox->Clear();
-    if (Flow() == WizardFlow::Kave)
-        FillBexorControlOfficeList(m_pControlOfficeListBox);
-    else
-        FillSignControlOfficeList(m_pControlOfficeListBox);
+    list->Clear();
+    (this->*(Flow() == WizardFlow::Kave ? kaveFill : signFill))(list);
+}
+
+void TFormMain::RefillControlOfficeList()
+{
+    RefillList(m_pControlOfficeListBox, &TFormMain::FillBexorControlOfficeList,
+               &TFormMain::FillSignControlOfficeList);
     ShowControlOfficeDetails();
 }
 
 void TFormMain::RefillLccList()
 {
-    m_listIndexMap.clear();
-    m_pLccListBox->Clear();
-    if (Flow() == WizardFlow::Kave)
-        FillBexorLccList(m_pLccListBox);
-    else
-        FillSignLccList(m_pLccListBox);
+    RefillList(m_pLccListBox, &TFormMain::FillBexorLccList, &TFormMain::FillSignLccList);
     ShowLccDetails();
 }
 
 void TFormMain::RefillTransponderList()
 {
-    m_listIndexMap.clear();
-    m_pTprListBox->Clear();
-    if (Flow() == WizardFlow::Kave)
-        FillBexorTransponderList(m_pTprListBox);
-    else
-        FillSignTransponderList(m_pTprListBox);
+    RefillList(m_pTprListBox, &TFormMain::FillBexorTransponderList, &TFormMain::FillSignTransponderList);
     ShowTransponderDetails();
 }
 
 void TFormMain::RefillDeviceList()
 {
-    m_listIndexMap.clear();
-    m_pDevListBox->Clear();
-    if (Flow() == WizardFlow::Kave) {
-        FillBexorOutstationList(m_pDevListBox);
+    RefillList(m_pDevListBox, &TFormMain::FillBexorOutstationList, &TFormMain::FillSignDeviceList);
+    if (Flow() == WizardFlow::Kave)
         ShowOutstationDetails();
-    } else {
-        FillSignDeviceList(m_pDevListBox);
+    else
         ShowSignDetails();
-    }
 }
 
 void TFormMain::UpdateNavigationButtons()

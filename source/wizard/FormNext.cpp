@@ -34,6 +34,19 @@ bool HasExtension(const std::string& fileName, const std::string& extension, con
     return false;
 }
 
+// A file to import: its extension, then that it exists.
+bool IsInputFile(const std::string& fileName, const std::string& extension, const std::string& invalidMessage,
+                 std::string& error)
+{
+    if (LowerExtension(fileName) != extension)
+        error = invalidMessage;
+    else if (!FileExists(fileName))
+        error = "File does not exist.";
+    else
+        return true;
+    return false;
+}
+
 KaveFileKind KaveFileKindOf(const std::string& fileName)
 {
     const std::string extension = LowerExtension(fileName);
@@ -201,12 +214,8 @@ void TFormMain::NextInSignFlow(int page, std::string& error)
     case PageLinkOrMss:
         if (textFiles) {
             m_mssFileName = EditText(m_pMSSEdit);
-            if (!HasExtension(m_mssFileName, ".mss", "MSS", error))
+            if (!IsInputFile(m_mssFileName, ".mss", "File is not a valid MSS file.", error))
                 return;
-            if (!FileExists(m_mssFileName)) {
-                error = "File does not exist.";
-                return;
-            }
             SetStatusText("");
         } else {
             if (m_pConfigTypeRadioGroup->ItemIndex() < 0)
@@ -275,14 +284,8 @@ void TFormMain::PrepareInputPages(InputSource inputSource)
 void TFormMain::DatabaseSteps(const std::string& invalidFileMessage, std::string& error)
 {
     m_importFileName = EditText(m_pFileEdit);
-    if (LowerExtension(m_importFileName) != ".mdb") {
-        error = invalidFileMessage;
+    if (!IsInputFile(m_importFileName, ".mdb", invalidFileMessage, error))
         return;
-    }
-    if (!FileExists(m_importFileName)) {
-        error = "File does not exist.";
-        return;
-    }
     // The copy takes the name of a file beside the database; one that this
     // run did not make may be the user's own, so the user decides.
     const std::string copyName = ChangeFileExt(m_importFileName, ".TMP");
@@ -322,12 +325,8 @@ void TFormMain::DatabaseSteps(const std::string& invalidFileMessage, std::string
 void TFormMain::TextFileSteps(std::string& error)
 {
     m_importFileName = EditText(m_pFileEdit);
-    if (!HasExtension(m_importFileName, ".sig", "SIG", error))
+    if (!IsInputFile(m_importFileName, ".sig", "File is not a valid SIG file.", error))
         return;
-    if (!FileExists(m_importFileName)) {
-        error = "File does not exist.";
-        return;
-    }
     m_listIndexMap.clear();
     m_signRcc.Clear();
     SetStatusText("Importing " + m_mssFileName);

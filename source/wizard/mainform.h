@@ -318,6 +318,7 @@ private:
     void ClearTrees();
     // Empties a list page's list and the map, fills the list from the flow's
     // tree and shows its pane.
+    void RefillList(ListBox* list, void (TFormMain::*kaveFill)(ListBox*), void (TFormMain::*signFill)(ListBox*));
     void RefillControlOfficeList();
     void RefillLccList();
     void RefillTransponderList();

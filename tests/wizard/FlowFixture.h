@@ -89,16 +89,25 @@ public:
     std::function<bool(FlowForm&)> onSig = [](FlowForm&) { return true; };
 
 protected:
-    bool RunDatabaseImport(const std::string& path) override { return Record("database", path, onDatabase); }
-    bool RunMssImport(const std::string& path) override { return Record("mss", path, onMss); }
-    bool RunSigImport(const std::string& path) override { return Record("sig", path, onSig); }
+    // With a hook emptied, the form's own importer runs.
+    bool RunDatabaseImport(const std::string& path) override
+    {
+        Record("database", path);
+        return onDatabase ? onDatabase(*this) : TFormMain::RunDatabaseImport(path);
+    }
+    bool RunMssImport(const std::string& path) override
+    {
+        Record("mss", path);
+        return onMss ? onMss(*this) : TFormMain::RunMssImport(path);
+    }
+    bool RunSigImport(const std::string& path) override
+    {
+        Record("sig", path);
+        return onSig ? onSig(*this) : TFormMain::RunSigImport(path);
+    }
 
 private:
-    bool Record(const char* kind, const std::string& path, const std::function<bool(FlowForm&)>& run)
-    {
-        imports.push_back({kind, path, ReadFile(path)});
-        return run(*this);
-    }
+    void Record(const char* kind, const std::string& path) { imports.push_back({kind, path, ReadFile(path)}); }
 };
 
 // The choices of one road through the wizard; -1 where the road does not
