@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -46,6 +47,16 @@ bool IsInputFile(const std::string& fileName, const std::string& extension, cons
         return true;
     return false;
 }
+
+// The KAVE file of each version and link: its extension and its kind's name.
+struct KaveFile {
+    const char* extension;
+    const char* kind;
+};
+constexpr KaveFile KavFile{".kav", "KAV"};
+constexpr KaveFile K2vFile{".k2v", "K2V"};
+constexpr KaveFile IpFile{".ip", "IP"};
+constexpr KaveFile BcfFile{".bcf", "BCF"};
 
 KaveFileKind KaveFileKindOf(const std::string& fileName)
 {
@@ -177,21 +188,18 @@ void TFormMain::NextInKaveFlow(int page, std::string& error)
         break;
     }
     case PageLinkOrMss:
-        if (m_pConfigTypeRadioGroup->ItemIndex() < 0)
-            return;
-        m_ipConfig = static_cast<std::uint8_t>(m_pConfigTypeRadioGroup->ItemIndex());
-        ShowPage(PageImport);
+        if (TakeLinkType())
+            ShowPage(PageImport);
         break;
     case PageImport:
         DatabaseSteps("File is not a valid MDB file.", error);
         break;
     case PageExport: {
         const bool ip = m_ipConfig == 1;
-        const bool valid = m_bexorVersion == 3 || m_bexorVersion == 4 ? HasExtension(m_exportFileName, ".kav", "KAV", error)
-                           : m_bexorVersion == 6 && !ip            ? HasExtension(m_exportFileName, ".k2v", "K2V", error)
-                           : m_bexorVersion == 6                   ? HasExtension(m_exportFileName, ".ip", "IP", error)
-                                                                   : HasExtension(m_exportFileName, ".bcf", "BCF", error);
-        if (valid)
+        const KaveFile& required = m_bexorVersion == 3 || m_bexorVersion == 4 ? KavFile
+                                   : m_bexorVersion == 6                    ? (ip ? IpFile : K2vFile)
+                                                                            : BcfFile;
+        if (HasExtension(m_exportFileName, required.extension, required.kind, error))
             ExportKave(error);
         break;
     }
@@ -217,10 +225,8 @@ void TFormMain::NextInSignFlow(int page, std::string& error)
             if (!IsInputFile(m_mssFileName, ".mss", "File is not a valid MSS file.", error))
                 return;
             SetStatusText("");
-        } else {
-            if (m_pConfigTypeRadioGroup->ItemIndex() < 0)
-                return;
-            m_ipConfig = static_cast<std::uint8_t>(m_pConfigTypeRadioGroup->ItemIndex());
+        } else if (!TakeLinkType()) {
+            return;
         }
         ShowPage(PageImport);
         break;
@@ -257,6 +263,15 @@ void TFormMain::NextInSignFlow(int page, std::string& error)
     default:
         break;
     }
+}
+
+bool TFormMain::TakeLinkType()
+{
+    const int choice = m_pConfigTypeRadioGroup->ItemIndex();
+    if (choice < 0)
+        return false;
+    m_ipConfig = static_cast<std::uint8_t>(choice);
+    return true;
 }
 
 void TFormMain::PrepareInputPages(InputSource inputSource)

@@ -298,6 +298,8 @@ private:
     void NextInKaveFlow(int page, std::string& error);
     void NextInSignFlow(int page, std::string& error);
     void NextFinish();
+    // The link type chosen on page 3; false when none is.
+    bool TakeLinkType();
     // Pages 3 and 4 of the Vetra flow for the input source chosen on page 2.
     void PrepareInputPages(InputSource inputSource);
     // Page 4: a database in every flow, or DEVICE.MSS and DEVICE.SIG.
