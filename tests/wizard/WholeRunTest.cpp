@@ -43,3 +43,37 @@ TEST_F(FlowTest, AKaveRunReadsOnlyTheCopyAndNamesTheUsersDatabase)
     EXPECT_FALSE(FileExists(m_copy));
     EXPECT_EQ(ReadFile(m_database), original);
 }
+
+// DEVICE.MSS and DEVICE.SIG read in place by the form's own importers, with
+// an MS3 sign that no indicator serves.
+TEST_F(FlowTest, AVetraRunOnTextFilesDropsTheUnservedMs3SignWhenTheUserGoesOn)
+{
+    WriteFile(m_mss, "M25/1001A,012/2/010/001,x,1,R1,10\nM25/1003A,012/2/010/003,x,1,R1,30\n");
+    WriteFile(m_sig, "M25/1009A,012/2/010/011,x,1,R1,420\n");
+    m_form->onMss = nullptr;
+    m_form->onSig = nullptr;
+
+    Drive(VetraTextRoad, PageImport);
+    Choose(VetraTextRoad);
+    m_boxes.ScriptAnswer(MessageButton::Yes);
+    Next();
+    ASSERT_EQ(Page(), PageControlOffice);
+    ASSERT_EQ(m_boxes.AllShown().size(), 1u);
+    EXPECT_EQ(m_boxes.AllShown()[0].text,
+              "MS3 sign: electronic address, 012/2/010/003, geographic address M25/1003A, has no corresponding matrix "
+              "indicator.\n\r\n\rPlease select 'Yes' if you would like to continue creating the configuration file.");
+
+    Follow(VetraTextRoad, PageDevices);
+    EXPECT_EQ(Items(m_form->m_pDevListBox),
+              (std::vector<std::string>{"012/2/010/001  M25/1001A", "012/2/010/011  M25/1009A"}));
+    Follow(VetraTextRoad, PageFinish);
+    EXPECT_EQ(m_boxes.AllShown().size(), 1u);
+    const std::string written = ReadFile(m_folder.File("out.cfg"));
+    EXPECT_NE(written.find("M25/1001A"), std::string::npos) << written;
+    EXPECT_EQ(written.find("M25/1003A"), std::string::npos) << written;
+
+    Next();
+    EXPECT_TRUE(m_form->TerminateRequested());
+    EXPECT_EQ(ReadFile(m_mss), "M25/1001A,012/2/010/001,x,1,R1,10\nM25/1003A,012/2/010/003,x,1,R1,30\n");
+    EXPECT_EQ(ReadFile(m_sig), "M25/1009A,012/2/010/011,x,1,R1,420\n");
+}
