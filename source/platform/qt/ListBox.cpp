@@ -88,10 +88,31 @@ void ListBox::SetItemIndex(int index)
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
     QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-    // A single-selection list never lets Ctrl deselect its current item.
-    if (!m_multiSelect && (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+    if (m_multiSelect)
+        return command;
+    // A single-selection list keeps its current item selected: Ctrl does not
+    // deselect it, and a click beside the items leaves it as it is.
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
         return QItemSelectionModel::ClearAndSelect;
     return command;
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    // Qt makes the first item current when a list without one takes the
+    // focus (by Tab, or when the focused button is disabled); a
+    // single-selection list would take that for the user's choice.
+    const bool hadCurrent = currentRow() >= 0;
+    {
+        const QSignalBlocker blocker(this);
+        QListWidget::focusInEvent(event);
+        if (!m_multiSelect && !hadCurrent && currentRow() >= 0) {
+            setCurrentRow(-1);
+            clearSelection();
+        }
+    }
 }
 
 void ListBox::CurrentRowChanged(int row)

@@ -1,8 +1,9 @@
 #pragma once
 // A list of text items selected by index. In single-selection mode the current
 // item is the selection: at most one item is selected, and it is the current
-// one. In multiple-selection mode a click selects one item, Ctrl adds or
-// removes one and Shift a range.
+// one; only a click on an item or a key chooses one, never the focus alone.
+// In multiple-selection mode a click selects one item, Ctrl adds or removes
+// one and Shift a range.
 //
 // Only the user's clicks and keys emit Click; changes made through the
 // operations below emit nothing, so a list can be emptied and refilled while
@@ -45,6 +46,7 @@ signals:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void CurrentRowChanged(int row);

@@ -4,6 +4,7 @@
 
 #include "support/QtTestApplication.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -153,6 +154,46 @@ TEST_F(ListBoxTest, SingleSelectionFollowsClicksAndKeys)
     EXPECT_TRUE(m_list->item(3)->isSelected());
     EXPECT_FALSE(m_list->item(2)->isSelected());
     EXPECT_GE(clicks.count(), 3);
+}
+
+TEST_F(ListBoxTest, SingleSelectionChoosesOnlyByAnItem)
+{
+    // Taking the focus makes no item the choice: not by Tab, and not when the
+    // focused button is disabled (as Next is on a list page with nothing
+    // chosen), which hands the focus on to the list.
+    auto* button = new QPushButton(QStringLiteral("Next"), &m_window);
+    button->move(0, 210);
+    button->show();
+    m_window.resize(220, 250);
+    QApplication::setActiveWindow(&m_window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    QSignalSpy clicks(m_list, &ListBox::Click);
+    struct Case { const char* how; void (*takeFocus)(QPushButton*); } cases[] = {
+        {"Tab", [](QPushButton* b) { QTest::keyClick(b, Qt::Key_Tab); }},
+        {"Backtab", [](QPushButton* b) { QTest::keyClick(b, Qt::Key_Backtab); }},
+        {"focused button disabled", [](QPushButton* b) { b->setEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        button->setEnabled(true);
+        button->setFocus();
+        ASSERT_TRUE(button->hasFocus()) << c.how;
+        c.takeFocus(button);
+        ASSERT_TRUE(m_list->hasFocus()) << c.how;
+        EXPECT_EQ(SelectedItems(), std::vector<int>{}) << c.how;
+        EXPECT_EQ(m_list->ItemIndex(), -1) << c.how;
+        EXPECT_EQ(m_list->SelCount(), 0) << c.how;
+    }
+    EXPECT_EQ(clicks.count(), 0);
+
+    // A key then chooses the first item; a click beside the items keeps it.
+    QTest::keyClick(m_list, Qt::Key_Down);
+    EXPECT_EQ(SelectedItems(), std::vector<int>{0});
+    EXPECT_EQ(clicks.count(), 1);
+    const QRect last = m_list->visualItemRect(m_list->item(4));
+    ASSERT_LT(last.bottom() + 10, m_list->viewport()->height());
+    QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 10));
+    EXPECT_EQ(SelectedItems(), std::vector<int>{0});
+    EXPECT_TRUE(m_list->item(0)->isSelected()) << "the list shows the item it counts as selected";
 }
 
 TEST_F(ListBoxTest, MultipleSelectionWithCtrlAndShift)
