@@ -105,13 +105,11 @@ void ListBox::focusInEvent(QFocusEvent* event)
     // focus (by Tab, or when the focused button is disabled); a
     // single-selection list would take that for the user's choice.
     const bool hadCurrent = currentRow() >= 0;
-    {
-        const QSignalBlocker blocker(this);
-        QListWidget::focusInEvent(event);
-        if (!m_multiSelect && !hadCurrent && currentRow() >= 0) {
-            setCurrentRow(-1);
-            clearSelection();
-        }
+    const QSignalBlocker blocker(this);
+    QListWidget::focusInEvent(event);
+    if (!m_multiSelect && !hadCurrent && currentRow() >= 0) {
+        setCurrentRow(-1);
+        clearSelection();
     }
 }
 
