@@ -2,6 +2,7 @@
 
 #include "configuration/Conversions.h"
 #include "configuration/HandOver.h"
+#include "import/ColumnValues.h"
 #include "import/SignTreeImport.h"
 
 #include <memory>
@@ -30,7 +31,7 @@ void FormImport::ImportDeviceTable(const std::string& tableName, bool (SignRcc::
         const DevicePlace place = ReadDevicePlace(true);
         std::uint8_t deviceType = 0;
         if constexpr (tunnel)
-            deviceType = HexTextToByte(m_pADOTable->FieldByName("DeviceType").AsString());
+            deviceType = HexTextToByte(ReadText(*m_pADOTable, "DeviceType"));
         const RowIpSettings ip = ReadRowIpSettings(true);
 
         if (tunnel && !IsImportedTunnelType(deviceType))

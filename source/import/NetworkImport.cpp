@@ -1,5 +1,6 @@
 #include "import/FormImport.h"
 
+#include "configuration/HandOver.h"
 #include "import/BexorLookup.h"
 #include "import/ColumnValues.h"
 
@@ -10,15 +11,6 @@
 namespace {
 
 constexpr int kLoopColumns = 20;
-
-// Hands a new node to the tree; one the tree does not place (its parent is
-// missing or its key is taken) is disposed of here, without a message.
-template <class Node>
-void Place(BexorRcc& rcc, bool (BexorRcc::*add)(Node*), std::unique_ptr<Node> node)
-{
-    if ((rcc.*add)(node.get()))
-        node.release();
-}
 
 std::string LoopColumn(int index) { return "Loop" + std::to_string(index + 1); }
 
@@ -64,7 +56,7 @@ void FormImport::ImportControlOffices()
         auto office = std::make_unique<BexorControlOffice>(co, 0, 0, 0, "");
         office->SetSettings(name, issueNumber, alertRepeatTime, vehicleDataReportTime, faultClearance, faultDetection,
                             cat1Length, cat2Length, cat3Length, laneGeneration, avgPeriod, ntpServer);
-        Place(m_bexorRcc, &BexorRcc::AddControlOffice, std::move(office));
+        HandOver(m_bexorRcc, &BexorRcc::AddControlOffice, std::move(office));
     }
 }
 
@@ -85,7 +77,7 @@ void FormImport::ImportLccs()
         auto lcc = std::make_unique<BexorLcc>(co, lccNumber, 0, 0, geogAddress);
         lcc->SetPrimaryIpAddress(ipAddress);
         lcc->SetSlaveIpAddress(slaveIpAddress);
-        Place(m_bexorRcc, &BexorRcc::AddLcc, std::move(lcc));
+        HandOver(m_bexorRcc, &BexorRcc::AddLcc, std::move(lcc));
     }
 }
 
@@ -111,7 +103,7 @@ void FormImport::ImportTransponders()
         }
         auto transponder = std::make_unique<BexorTransponder>(co, lccNumber, tpr, 0, geogAddress);
         transponder->SetLccConnection(*code);
-        Place(m_bexorRcc, &BexorRcc::AddTransponder, std::move(transponder));
+        HandOver(m_bexorRcc, &BexorRcc::AddTransponder, std::move(transponder));
 
         // The LCC's last valid transponder row decides whether it serves
         // master and slave links, whether or not that row was placed.
@@ -157,7 +149,7 @@ void FormImport::ImportOutstations()
         // The database holds 20 loops; the outstation's others are unused.
         for (int i = 0; i < m_loopCount; ++i)
             outstation->SetLoopValue(i, i < kLoopColumns ? loops[i] : 0);
-        Place(m_bexorRcc, &BexorRcc::AddOutstation, std::move(outstation));
+        HandOver(m_bexorRcc, &BexorRcc::AddOutstation, std::move(outstation));
 
         // The transponder's last outstation row decides whether it is reached
         // over IP, whether or not that row was placed.
@@ -200,6 +192,6 @@ void FormImport::ImportSites()
         // Reset faulty detectors always; traffic data with TC, vehicle
         // presence at ERA sites.
         site->SetSiteControl(static_cast<std::uint8_t>(0x10 | (tcFlag ? 0x04 : 0) | (eraSite ? 0x40 : 0)));
-        Place(m_bexorRcc, &BexorRcc::AddSite, std::move(site));
+        HandOver(m_bexorRcc, &BexorRcc::AddSite, std::move(site));
     }
 }

@@ -3,6 +3,7 @@
 #include "configuration/Conversions.h"
 #include "configuration/HandOver.h"
 #include "configuration/SignInfo.h"
+#include "import/ColumnValues.h"
 #include "import/SignTreeImport.h"
 #include "platform/SysUtils.h"
 
@@ -39,12 +40,12 @@ DevicePlace SiteDataPlace(const std::string& electronicAddress, const std::strin
 DevicePlace FormImport::ReadDevicePlace(bool withDevice)
 {
     DevicePlace place;
-    place.controlOffice = OctalTextToByte(m_pADOTable->FieldByName("COAddress").AsString());
-    place.lcc = static_cast<std::uint8_t>(m_pADOTable->FieldByName("LCCDevAddress").AsInteger());
-    place.transponder = OctalTextToByte(m_pADOTable->FieldByName("TPRDevAddress").AsString());
+    place.controlOffice = ReadOctal(*m_pADOTable, "COAddress");
+    place.lcc = ReadLccNumber(*m_pADOTable, "LCCDevAddress");
+    place.transponder = ReadOctal(*m_pADOTable, "TPRDevAddress");
     if (withDevice)
-        place.device = OctalTextToByte(m_pADOTable->FieldByName("DevAddress").AsString());
-    place.geographicAddress = m_pADOTable->FieldByName("GeogAddress").AsString();
+        place.device = ReadOctal(*m_pADOTable, "DevAddress");
+    place.geographicAddress = ReadText(*m_pADOTable, "GeogAddress");
     return place;
 }
 
@@ -54,7 +55,7 @@ FormImport::RowIpSettings FormImport::ReadRowIpSettings(bool withPort)
     if (AdoField* address = m_pADOTable->FindField("IPAddress")) {
         ip.ipAddress = address->AsString();
         if (withPort)
-            ip.port = m_pADOTable->FieldByName("PortNo").AsInteger();
+            ip.port = ReadInteger(*m_pADOTable, "PortNo");
         AdoField* gateway = m_pADOTable->FindField("Gateway");
         ip.gateway = gateway ? gateway->AsString() : "0.0.0.0";
     }
@@ -76,10 +77,10 @@ void FormImport::ImportMessageSigns()
 
     std::string unknownTypes;
     for (; !m_pADOTable->Eof(); m_pADOTable->Next()) {
-        const std::int32_t type = m_pADOTable->FieldByName("Type").AsInteger();
-        const std::string electronicAddress = m_pADOTable->FieldByName("Electronic Address").AsString();
+        const std::int32_t type = ReadInteger(*m_pADOTable, "Type");
+        const std::string electronicAddress = ReadText(*m_pADOTable, "Electronic Address");
         const RowIpSettings ip = ReadRowIpSettings(true);
-        const std::string site = m_pADOTable->FieldByName("Site").AsString();
+        const std::string site = ReadText(*m_pADOTable, "Site");
 
         const DevicePlace place = SiteDataPlace(electronicAddress, site);
         FindOrAddSignTransponder(m_signRcc, place);

@@ -1,5 +1,6 @@
 #include "import/SignTreeImport.h"
 
+#include "configuration/HandOver.h"
 #include "configuration/LevelKeys.h"
 #include "configuration/SignInfo.h"
 
@@ -7,16 +8,22 @@
 
 namespace {
 
-// Hands a new node to the tree; the tree owns it from then on, and a node
-// that it refuses goes at once.
+// Hands a new node to the tree, `prepare` having finished it first.
 template <class Node>
 void AddToTree(SignRcc& rcc, bool (SignRcc::*add)(Node*), std::unique_ptr<Node> node,
                const std::function<void(Qelm2Device&)>& prepare)
 {
     if (prepare)
         prepare(*node);
-    if ((rcc.*add)(node.get()))
-        node.release();
+    HandOver(rcc, add, std::move(node));
+}
+
+// The node as the tree placed it, or null when the tree refused it.
+template <class Node>
+Node* AddParent(SignRcc& rcc, bool (SignRcc::*add)(Node*), std::unique_ptr<Node> node)
+{
+    Node* placed = node.get();
+    return HandOver(rcc, add, std::move(node)) ? placed : nullptr;
 }
 
 template <class Node>
@@ -31,19 +38,16 @@ std::unique_ptr<Node> NewNode(const DevicePlace& place)
 SignLcc* FindOrAddSignLcc(SignRcc& rcc, const DevicePlace& place)
 {
     SignControlOffice* controlOffice = rcc.FindControlOffice(ControlOfficeKey(place.controlOffice));
-    if (!controlOffice) {
-        auto created = std::make_unique<SignControlOffice>(place.controlOffice, 0, 0, 0, place.geographicAddress);
-        if (!rcc.AddControlOffice(created.get()))
-            return nullptr;
-        controlOffice = created.release();
-    }
+    if (!controlOffice)
+        controlOffice = AddParent(rcc, &SignRcc::AddControlOffice,
+                                  std::make_unique<SignControlOffice>(place.controlOffice, 0, 0, 0,
+                                                                      place.geographicAddress));
+    if (!controlOffice)
+        return nullptr;
     SignLcc* lcc = controlOffice->FindLcc(LccKey(place.controlOffice, place.lcc));
-    if (!lcc) {
-        auto created = std::make_unique<SignLcc>(place.controlOffice, place.lcc, 0, 0, place.geographicAddress);
-        if (!rcc.AddLcc(created.get()))
-            return nullptr;
-        lcc = created.release();
-    }
+    if (!lcc)
+        lcc = AddParent(rcc, &SignRcc::AddLcc,
+                        std::make_unique<SignLcc>(place.controlOffice, place.lcc, 0, 0, place.geographicAddress));
     return lcc;
 }
 
@@ -54,14 +58,36 @@ SignTransponder* FindOrAddSignTransponder(SignRcc& rcc, const DevicePlace& place
         return nullptr;
     SignTransponder* transponder =
         lcc->FindTransponder(TransponderKey(place.controlOffice, place.lcc, place.transponder));
-    if (!transponder) {
-        auto created = std::make_unique<SignTransponder>(place.controlOffice, place.lcc, place.transponder, 0,
-                                                         place.geographicAddress);
-        if (!rcc.AddTransponder(created.get()))
-            return nullptr;
-        transponder = created.release();
-    }
+    if (!transponder)
+        transponder = AddParent(rcc, &SignRcc::AddTransponder,
+                                std::make_unique<SignTransponder>(place.controlOffice, place.lcc,
+                                                                  place.transponder, 0, place.geographicAddress));
     return transponder;
+}
+
+bool AttachToSign(SignTransponder& transponder, const DevicePlace& place, std::int32_t type,
+                  const std::string& ipAddress, std::int32_t port)
+{
+    // Both sign classes carry their indicator through the same base.
+    Qelm2Device* sign = transponder.FindMS3OrMS4Sign(place.geographicAddress, true);
+    auto* carrier = dynamic_cast<AttachedIndicator*>(sign);
+    if (!carrier)
+        return false;
+    carrier->SetEmiSettings(place.device, type, ipAddress, port);
+    return true;
+}
+
+void AddCatalogueIndicator(SignRcc& rcc, const SignInfo& catalogue, std::int32_t type, const DevicePlace& place,
+                           const std::function<void(Qelm2Device&)>& prepare)
+{
+    // 0 and 0 for a type without an EMI record.
+    std::string mnemonic;
+    std::uint8_t db1 = 0;
+    std::uint8_t db2 = 0;
+    catalogue.GetEmiData(type, mnemonic, db1, db2);
+    auto indicator = NewNode<MatrixIndicator>(place);
+    indicator->SetSettings(type, db1, db2);
+    AddToTree(rcc, &SignRcc::AddMatrixIndicator, std::move(indicator), prepare);
 }
 
 bool AddCatalogueDevice(SignRcc& rcc, const SignInfo& catalogue, std::int32_t type, const DevicePlace& place,
@@ -80,13 +106,9 @@ bool AddCatalogueDevice(SignRcc& rcc, const SignInfo& catalogue, std::int32_t ty
     std::uint8_t db2 = 0;
 
     switch (catalogue.GetSignKind(type)) {
-    case SignKind::EMI: {
-        catalogue.GetEmiData(type, mnemonic, db1, db2);
-        auto device = NewNode<MatrixIndicator>(place);
-        device->SetSettings(type, db1, db2);
-        AddToTree(rcc, &SignRcc::AddMatrixIndicator, std::move(device), prepare);
+    case SignKind::EMI:
+        AddCatalogueIndicator(rcc, catalogue, type, place, prepare);
         return true;
-    }
     case SignKind::EMS: {
         catalogue.GetEmsData(type, mnemonic, lineCount, lineLength, lanternOverride, db1, db2);
         auto device = NewNode<MessageSign>(place);

@@ -3,6 +3,8 @@
 #include "configuration/HandOver.h"
 #include "configuration/LevelKeys.h"
 #include "configuration/SignInfo.h"
+#include "import/ColumnValues.h"
+#include "import/SignTreeImport.h"
 #include "platform/SysUtils.h"
 
 #include <memory>
@@ -33,7 +35,7 @@ void FormImport::ImportSignals()
     std::string unknownTypes;
     for (; !m_pADOTable->Eof(); m_pADOTable->Next()) {
         const DevicePlace place = ReadDevicePlace(true);
-        const std::int32_t type = m_pADOTable->FieldByName("IndicatorType").AsInteger();
+        const std::int32_t type = ReadInteger(*m_pADOTable, "IndicatorType");
         AdoField* portField = m_pADOTable->FindField("PortNo");
         const std::int32_t port = portField ? portField->AsInteger() : 0;
 
@@ -57,14 +59,9 @@ void FormImport::ImportSignals()
         bool intelligent = false;
         site->GetIntelligentInd(intelligent);
 
-        if (IsSignIndicatorType(type) || intelligent) {
-            // Both sign classes carry their indicator through the same base.
-            Qelm2Device* sign = transponder->FindMS3OrMS4Sign(place.geographicAddress, true);
-            if (auto* carrier = dynamic_cast<AttachedIndicator*>(sign)) {
-                carrier->SetEmiSettings(place.device, type, siteIpAddress, port);
-                continue;
-            }
-        }
+        if ((IsSignIndicatorType(type) || intelligent)
+            && AttachToSign(*transponder, place, type, siteIpAddress, port))
+            continue;
 
         if (intelligent && rdkDevices) {
             if (rdkOverIp) {
@@ -76,17 +73,9 @@ void FormImport::ImportSignals()
             }
             continue;
         }
-        // db1 and db2 start at 0 for every row: a type without an EMI record
-        // gives 0 and 0.
-        std::string mnemonic;
-        std::uint8_t db1 = 0;
-        std::uint8_t db2 = 0;
-        m_pSignInfo->GetEmiData(type, mnemonic, db1, db2);
-        auto indicator = std::make_unique<MatrixIndicator>(place.controlOffice, place.lcc, place.transponder,
-                                                           place.device, place.geographicAddress);
-        indicator->SetSettings(type, db1, db2);
-        indicator->SetIpSettings(siteIpAddress, port, siteGateway, siteSubnetMask);
-        HandOver(m_signRcc, &SignRcc::AddMatrixIndicator, std::move(indicator));
+        AddCatalogueIndicator(m_signRcc, *m_pSignInfo, type, place, [&](Qelm2Device& indicator) {
+            indicator.SetIpSettings(siteIpAddress, port, siteGateway, siteSubnetMask);
+        });
     }
     if (!unknownTypes.empty())
         ShowImportError(unknownTypes);

@@ -9,7 +9,6 @@
 #include "platform/SysUtils.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace {
@@ -113,25 +112,12 @@ void AddSigIndicator(SignRcc& rcc, const SignInfo& catalogue, SignLcc& lcc, cons
     SignTransponder* transponder =
         lcc.FindTransponder(TransponderKey(place.controlOffice, place.lcc, place.transponder));
     if (transponder) {
-        // Both sign classes carry their indicator through the same base.
-        Qelm2Device* sign = transponder->FindMS3OrMS4Sign(place.geographicAddress, true);
-        if (auto* carrier = dynamic_cast<AttachedIndicator*>(sign)) {
-            carrier->SetEmiSettings(place.device, record.type, "", 0);
+        if (AttachToSign(*transponder, place, record.type, "", 0))
             return;
-        }
     } else if (!FindOrAddSignTransponder(rcc, place)) {
         return;
     }
-    std::string mnemonic;
-    std::uint8_t db1 = 0;
-    std::uint8_t db2 = 0;
-    catalogue.GetEmiData(record.type, mnemonic, db1, db2);
-    auto indicator = std::make_unique<MatrixIndicator>(place.controlOffice, place.lcc, place.transponder,
-                                                       place.device, place.geographicAddress);
-    indicator->SetSettings(record.type, db1, db2);
-    // A refused indicator (its address already taken) goes at once.
-    if (rcc.AddMatrixIndicator(indicator.get()))
-        indicator.release();
+    AddCatalogueIndicator(rcc, catalogue, record.type, place);
 }
 
 // Reads the whole file, handing each complete record to `process`, which
