@@ -44,17 +44,19 @@ inline void BuildRoadKaveTree(BexorRcc& rcc)
 }
 
 // Signalling side: control offices 10 and 20; under 10/1/1 one message sign
-// over RS485 and one over IP.
+// over RS485 and one over IP, the latter at an address of RS485 link 1, so
+// that a file written for the wrong link shows it.
 inline void BuildRoadSignTree(SignRcc& rcc)
 {
     for (std::uint8_t co : {10, 20})
         MustPlace(rcc.AddControlOffice(new SignControlOffice(co, 0, 0, 0, "")));
     MustPlace(rcc.AddLcc(new SignLcc(10, 1, 0, 0, "")));
     MustPlace(rcc.AddTransponder(new SignTransponder(10, 1, 1, 0, "")));
-    for (std::uint8_t address : {1, 2}) {
-        auto* sign = new MessageSign(10, 1, 1, address, address == 1 ? "G1" : "G2");
+    for (std::uint8_t address : {1, 0102}) {
+        const bool ip = address != 1;
+        auto* sign = new MessageSign(10, 1, 1, address, ip ? "G2" : "G1");
         sign->SetSettings(10, 0, 0, 0, 2);
-        if (address == 2)
+        if (ip)
             sign->SetIpSettings("10.0.0.2", 2000, "", "");
         MustPlace(rcc.AddMessageSign(sign));
     }

@@ -1,5 +1,8 @@
 #include "FlowFixture.h"
 
+#include "export/Exportfile.h"
+#include "support/FixedClock.h"
+
 #include <QStatusBar>
 
 using Pages = std::vector<int>;
@@ -87,6 +90,62 @@ TEST_F(FlowTest, EveryFlowFollowsItsRoadToFinish)
         EXPECT_TRUE(FileExists(m_mss));
         EXPECT_TRUE(FileExists(m_sig));
         EXPECT_TRUE(m_boxes.AllShown().empty());
+    }
+}
+
+TEST_F(FlowTest, EachWriterGetsTheChoicesOfTheRoad)
+{
+    const DateTime moment{2024, 3, 5, 14, 7, 9};
+    const FixedClock clock(moment);
+    using Expected = std::function<std::optional<std::string>()>;
+    auto kave = [&](std::uint8_t version, std::uint8_t link, KaveFileKind kind) -> Expected {
+        return [=, this] {
+            return KaveConfigurationText(m_form->m_bexorRcc, m_copy, version, link, kind, moment);
+        };
+    };
+    auto vetra = [&](std::uint8_t link, InputSource source) -> Expected {
+        return [=, this] {
+            return VetraConfigurationText(m_form->m_signRcc, m_signInfo,
+                                          source == InputSource::Database ? m_copy : m_sig, m_mss, link,
+                                          source, moment);
+        };
+    };
+    auto nardel = [this](std::uint8_t link) -> Expected {
+        return [=, this] { return NardelConfigurationText(m_form->m_signRcc, m_signInfo, link); };
+    };
+    const Expected nardelIp = [this] { return NardelIpConfigurationText(m_form->m_signRcc); };
+    auto rdk = [&](std::uint8_t link) -> Expected {
+        return [=, this] {
+            return TQ40ConfigurationText(m_form->m_signRcc, m_signInfo, m_copy, link, moment);
+        };
+    };
+    struct Case {
+        const char* name;
+        Road road;
+        std::vector<std::pair<const char*, Expected>> files;
+    } cases[] = {
+        // The kind comes from the extension in any case of letters.
+        {"kave 3", {{"/KAVE"}, -1, -1, 0, -1, "out.KAV"}, {{"out.KAV", kave(3, 0, KaveFileKind::kav)}}},
+        {"kave 6 rs485", {{"/KAVE"}, -1, -1, 2, 0, "out.K2V"}, {{"out.K2V", kave(6, 0, KaveFileKind::k2v)}}},
+        {"kave 6 ip", {{"/KAVE"}, -1, -1, 2, 1, "out.Ip"}, {{"out.Ip", kave(6, 1, KaveFileKind::ip)}}},
+        {"kave 8 rs485", {{"/KAVE"}, -1, -1, 3, 0, "out.BCF"}, {{"out.BCF", kave(8, 0, KaveFileKind::bcf)}}},
+        {"tq40 as kave 8 ip", {{"/TQ40"}, -1, 1, 3, 1, "out.bcf"}, {{"out.bcf", kave(8, 1, KaveFileKind::bcf)}}},
+        {"vetra text files", VetraTextRoad, {{"out.cfg", vetra(0, InputSource::TextFiles)}}},
+        {"vetra database ip", {{"/VETRA"}, -1, -1, 1, 1, "out.ip"}, {{"out.ip", vetra(1, InputSource::Database)}}},
+        {"nardel database rs485", {{"/NARDEL"}, -1, -1, 1, 0, "out.cfg"}, {{"out.cfg", nardel(0)}}},
+        {"nardel database ip", NardelIpRoad, {{"out.cfg", nardel(1)}, {"out.ipc", nardelIp}}},
+        {"rdk rs485", RdkRoad, {{"out.485", rdk(0)}}},
+        {"rdk ip", {{"/TQ40"}, -1, 0, -1, 1, "out.ip"}, {{"out.ip", rdk(1)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Drive(c.road, PageFinish);
+        for (const auto& [file, expected] : c.files) {
+            const std::optional<std::string> text = expected();
+            ASSERT_TRUE(text.has_value()) << file;
+            EXPECT_EQ(ReadFile(m_folder.File(file)), *text) << file;
+        }
     }
 }
 
@@ -246,7 +305,7 @@ TEST_F(FlowTest, BackOnTheIpFilePageEmptiesTheDeviceListAndBackAgainRefillsItWit
     EXPECT_TRUE(m_form->m_listIndexMap.empty());
     Back();
     EXPECT_EQ(Page(), PageDevices);
-    EXPECT_EQ(Items(m_form->m_pDevListBox), std::vector<std::string>{"012/1/001/002  G2"});
+    EXPECT_EQ(Items(m_form->m_pDevListBox), std::vector<std::string>{"012/1/001/102  G2"});
     EXPECT_EQ(SelectedItems(m_form->m_pDevListBox), std::vector<int>{0});
     EXPECT_EQ(m_form->m_pDetail1Edit->text().toStdString(), "10");
 }
