@@ -415,7 +415,9 @@ void TFormMain::ExportSign(int page, std::string& error)
     SetStatusText("");
     if (!failed.empty()) {
         error = WriteFailedMessage(failed);
-        ShowPage(page);
+        // Nardel's configuration file is named on page 9 even when its IP
+        // file, named on page 10, follows it.
+        ShowPage(failed == m_exportFileName ? PageExport : PageExportIp);
     }
 }
 

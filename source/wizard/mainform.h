@@ -310,7 +310,8 @@ private:
     bool Ms3CheckAccepted();
     void ShowImportedControlOffices();
     // The writers, run once page 11 is shown. A file that is not written
-    // takes the wizard back to the page it was named on (`page`).
+    // takes the wizard back to the page it was named on; an exception, to
+    // the page Next was pressed on (`page`).
     void ExportKave(std::string& error);
     void ExportSign(int page, std::string& error);
     // The file that could not be written, or empty text.

@@ -468,14 +468,21 @@ TEST_F(FlowTest, NoMs3QuestionWhenEverySignHasItsIndicator)
     EXPECT_TRUE(m_boxes.AllShown().empty());
 }
 
-TEST_F(FlowTest, AFileThatCannotBeWrittenIsReportedAndTheWizardStaysOnItsPage)
+TEST_F(FlowTest, AFileThatCannotBeWrittenIsReportedOnThePageThatNamesIt)
 {
-    struct Case { const char* name; Road road; int page; const char* blocked; const char* kept; } cases[] = {
-        {"kave", KaveRoad, PageExport, "out.bcf", nullptr},
-        {"vetra", VetraTextRoad, PageExport, "out.cfg", nullptr},
-        {"rdk", RdkRoad, PageExport, "out.485", nullptr},
-        {"nardel configuration", NardelIpRoad, PageExportIp, "out.cfg", nullptr},
-        {"nardel ip", NardelIpRoad, PageExportIp, "out.ipc", "out.cfg"},
+    struct Case {
+        const char* name;
+        Road road;
+        int page;  // where Next is pressed
+        int named; // where the file that fails is named
+        const char* blocked;
+        const char* kept;
+    } cases[] = {
+        {"kave", KaveRoad, PageExport, PageExport, "out.bcf", nullptr},
+        {"vetra", VetraTextRoad, PageExport, PageExport, "out.cfg", nullptr},
+        {"rdk", RdkRoad, PageExport, PageExport, "out.485", nullptr},
+        {"nardel configuration", NardelIpRoad, PageExportIp, PageExport, "out.cfg", nullptr},
+        {"nardel ip", NardelIpRoad, PageExportIp, PageExportIp, "out.ipc", "out.cfg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -485,7 +492,7 @@ TEST_F(FlowTest, AFileThatCannotBeWrittenIsReportedAndTheWizardStaysOnItsPage)
         Drive(c.road, c.page);
         Choose(c.road);
         Next();
-        EXPECT_EQ(Page(), c.page);
+        EXPECT_EQ(Page(), c.named);
         EXPECT_EQ(m_boxes.Errors(),
                   std::vector<std::string>{"Failed to write the configuration file " + m_folder.File(c.blocked) + "."});
         EXPECT_EQ(m_form->windowTitle().toStdString(), "QELM2 Configuration Builder");
@@ -497,11 +504,10 @@ TEST_F(FlowTest, AFileThatCannotBeWrittenIsReportedAndTheWizardStaysOnItsPage)
             EXPECT_TRUE(FileExists(m_folder.File(c.kept)));
         }
 
-        // Once the name is free, the same press writes the file.
+        // Once the name is free, the road on from there writes the file.
         std::filesystem::remove(m_folder.File(c.blocked));
         m_boxes.Clear();
-        Next();
-        EXPECT_EQ(Page(), PageFinish);
+        Follow(c.road, PageFinish);
         EXPECT_TRUE(m_boxes.AllShown().empty());
         EXPECT_TRUE(FileExists(m_folder.File(c.blocked)));
     }
