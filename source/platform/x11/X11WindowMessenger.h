@@ -2,7 +2,7 @@
 // Window messages over X11, for the sibling tools that run on the same X
 // display.
 //
-// FindWindow looks at the top-level windows of the display's first screen,
+// FindWindow looks at the top-level windows of the display's default screen,
 // topmost first: each child of the root window and, under a window manager
 // that frames its clients, the client window inside the frame (the first
 // window below it with a WM_STATE property). A window's title is its
