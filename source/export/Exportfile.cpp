@@ -31,7 +31,7 @@ int CreateFileBeside(const std::string& fileName, std::string& created)
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         created = prefix + IntToStr(getpid()) + "-" + IntToStr(++counter);
-        int fd = open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        int fd = open(NativeFileName(created).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -65,7 +65,8 @@ bool WriteExportFile(const std::string& fileName, const std::optional<std::strin
         return false;
     // A file the user may not write stays as it is, as it would when written
     // in place.
-    if (access(fileName.c_str(), F_OK) == 0 && access(fileName.c_str(), W_OK) != 0)
+    const std::string target = NativeFileName(fileName);
+    if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0)
         return false;
 
     std::string created;
@@ -76,8 +77,9 @@ bool WriteExportFile(const std::string& fileName, const std::optional<std::strin
     // cannot leave an empty file in the target's place.
     bool written = WriteWhole(fd, *text) && fsync(fd) == 0;
     written = close(fd) == 0 && written;
-    if (written && std::rename(created.c_str(), fileName.c_str()) == 0)
+    const std::string native = NativeFileName(created);
+    if (written && std::rename(native.c_str(), target.c_str()) == 0)
         return true;
-    unlink(created.c_str());
+    unlink(native.c_str());
     return false;
 }

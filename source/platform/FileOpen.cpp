@@ -1,5 +1,7 @@
 #include "platform/FileOpen.h"
 
+#include "platform/SysUtils.h"
+
 #include <utility>
 
 namespace {
@@ -17,7 +19,7 @@ void OpenForReading(std::ifstream& file, const std::string& path)
     if (const FileOpener& opener = CurrentOpener())
         opener(file, path);
     else
-        file.open(path, std::ios::in | std::ios::binary);
+        file.open(NativeFileName(path), std::ios::in | std::ios::binary);
 }
 
 FileOpener SetFileOpener(FileOpener opener)

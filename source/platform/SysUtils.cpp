@@ -1,5 +1,6 @@
 #include "platform/SysUtils.h"
 
+#include "platform/CodePage.h"
 #include "platform/Exception.h"
 
 #include <sys/stat.h>
@@ -88,13 +89,13 @@ int StrToInt(const std::string& text)
 bool FileExists(const std::string& fileName)
 {
     struct stat info {};
-    return !fileName.empty() && stat(fileName.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return !fileName.empty() && stat(NativeFileName(fileName).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool DirectoryExists(const std::string& directory)
 {
     struct stat info {};
-    return !directory.empty() && stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return !directory.empty() && stat(NativeFileName(directory).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 std::string ExtractFileDir(const std::string& fileName)
@@ -127,5 +128,10 @@ std::string ExecutableDir()
     if (length <= 0)
         return ".";
     path.resize(static_cast<std::size_t>(length));
-    return ExtractFileDir(path);
+    return ExtractFileDir(Utf8ToWindows1252(path));
+}
+
+std::string NativeFileName(const std::string& fileName)
+{
+    return Windows1252ToUtf8(fileName);
 }

@@ -26,3 +26,6 @@ std::string ExtractFileExt(const std::string& fileName);
 std::string ChangeFileExt(const std::string& fileName, const std::string& extension);
 // The folder of the running executable.
 std::string ExecutableDir();
+// The name as the file system spells it: the system's 8-bit text in UTF-8.
+// Every routine that hands a file name to the operating system uses it.
+std::string NativeFileName(const std::string& fileName);

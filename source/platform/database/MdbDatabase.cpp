@@ -1,10 +1,10 @@
 #include "platform/database/MdbDatabase.h"
 
+#include "platform/CodePage.h"
 #include "platform/SysUtils.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/FieldConversions.h"
 #include "platform/database/TextCompare.h"
-#include "platform/database/TextEncoding.h"
 
 // mdbtools.h includes glib inside its extern "C" block, which glib's C++
 // parts do not survive: glib comes first.
@@ -58,7 +58,6 @@ std::string Quoted(const std::string& name) { return "'" + name + "'"; }
 
 struct MdbDatabase::Handle {
     MdbHandle* mdb = nullptr;
-    Utf8ToWindows1252 toWindows1252;
 
     ~Handle()
     {
@@ -72,12 +71,12 @@ MdbDatabase::MdbDatabase(const std::string& fileName) : m_fileName(fileName), m_
     if (!FileExists(fileName))
         throw EDatabaseError("Could not find file " + Quoted(fileName));
     std::error_code error;
-    const auto size = std::filesystem::file_size(fileName, error);
+    const auto size = std::filesystem::file_size(NativeFileName(fileName), error);
     const std::string notValid = Quoted(fileName) + " is not a valid Access database";
     if (error || size == 0)
         throw EDatabaseError(notValid + " (the file is empty)");
 
-    m_handle->mdb = mdb_open(fileName.c_str(), MDB_NOFLAGS);
+    m_handle->mdb = mdb_open(NativeFileName(fileName).c_str(), MDB_NOFLAGS);
     if (!m_handle->mdb)
         throw EDatabaseError(notValid);
     // The library opens a file of any length; a database is whole pages.
@@ -99,7 +98,7 @@ MdbDatabase::MdbDatabase(const std::string& fileName) : m_fileName(fileName), m_
     for (unsigned i = 0; i < m_handle->mdb->num_catalog; ++i) {
         auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(m_handle->mdb->catalog, i));
         if (mdb_is_user_table(entry) || entry->object_type == MDB_QUERY)
-            m_tableNames.push_back(m_handle->toWindows1252(entry->object_name));
+            m_tableNames.push_back(Utf8ToWindows1252(entry->object_name));
     }
 }
 
@@ -112,7 +111,7 @@ TableData MdbDatabase::ReadTable(const std::string& tableName)
     for (unsigned i = 0; i < mdb->num_catalog && !entry; ++i) {
         auto* candidate = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
         if ((mdb_is_user_table(candidate) || candidate->object_type == MDB_QUERY)
-            && m_handle->toWindows1252(candidate->object_name) == tableName)
+            && Utf8ToWindows1252(candidate->object_name) == tableName)
             entry = candidate;
     }
     const std::string where = " in " + Quoted(m_fileName);
@@ -134,7 +133,7 @@ TableData MdbDatabase::ReadTable(const std::string& tableName)
     for (unsigned i = 0; i < count; ++i) {
         MdbColumn* column = columns[i] = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
         ColumnDefinition definition;
-        definition.name = m_handle->toWindows1252(column->name);
+        definition.name = Utf8ToWindows1252(column->name);
         definition.type = FieldTypeOf(column->col_type);
         if (definition.type == FieldType::Text)
             definition.size = mdb->f->jet_version == MDB_VER_JET3 ? column->col_size : column->col_size / 2;
@@ -142,7 +141,7 @@ TableData MdbDatabase::ReadTable(const std::string& tableName)
         if (const char* required = mdb_col_get_prop(column, "Required"))
             definition.required = std::strcmp(required, "yes") == 0;
         if (const char* expression = mdb_col_get_prop(column, "DefaultValue"))
-            definition.defaultValue = ParseDefaultValue(m_handle->toWindows1252(expression));
+            definition.defaultValue = ParseDefaultValue(Utf8ToWindows1252(expression));
         data.columns.push_back(std::move(definition));
         if (ReadsAsText(data.columns.back().type)) {
             // The library writes up to bind_size bytes into a bound buffer.
@@ -202,7 +201,7 @@ TableData MdbDatabase::ReadTable(const std::string& tableName)
                 break;
             }
             default:
-                row[i] = m_handle->toWindows1252(std::string_view(buffers[i].data(), lengths[i]));
+                row[i] = Utf8ToWindows1252(std::string_view(buffers[i].data(), lengths[i]));
                 break;
             }
         }
