@@ -154,14 +154,14 @@ bool TFormMain::CopyToTempFile(const std::string& fileName, std::string& copyNam
     } catch (const std::bad_alloc&) {
         return false;
     }
-    const int fd = ::open(copyName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = ::open(NativeFileName(copyName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     bool copied = WriteWhole(fd, content);
     copied = ::close(fd) == 0 && copied;
     // A copy cut short is of no use to anyone.
     if (!copied)
-        std::remove(copyName.c_str());
+        std::remove(NativeFileName(copyName).c_str());
     return copied;
 }
 
@@ -171,7 +171,7 @@ void TFormMain::DeleteTempFile()
         return;
     // A copy that cannot be deleted, or is gone already, is passed over.
     if (FileExists(m_tempFileName))
-        std::remove(m_tempFileName.c_str());
+        std::remove(NativeFileName(m_tempFileName).c_str());
     m_tempFileName.clear();
 }
 

@@ -305,7 +305,7 @@ void TFormMain::DatabaseSteps(const std::string& invalidFileMessage, std::string
     // run did not make may be the user's own, so the user decides.
     const std::string copyName = ChangeFileExt(m_importFileName, ".TMP");
     std::error_code ignored;
-    if (copyName != m_tempFileName && std::filesystem::exists(std::filesystem::symlink_status(copyName, ignored)) &&
+    if (copyName != m_tempFileName && std::filesystem::exists(std::filesystem::symlink_status(NativeFileName(copyName), ignored)) &&
         !CurrentMessageBox().AskYesNo("Confirm", "The file " + copyName + " already exists.\nDo you want to replace it?",
                                       MessageButton::No))
         return;

@@ -67,6 +67,15 @@ TEST(Exportfile, WriteReplacesTheTargetWithTheExactBytes)
     EXPECT_EQ(ReadFile(temp.File("new.cfg")), "x\r\n");
 }
 
+TEST(Exportfile, WritesIntoAFolderWhoseNameIsNotAscii)
+{
+    TempDir temp;
+    std::filesystem::create_directory(temp.Path() / "Donn\xC3\xA9" "es");
+    EXPECT_TRUE(WriteExportFile(temp.Path().string() + "/Donn\xE9" "es/site.kav", std::string("x\r\n")));
+    EXPECT_EQ(ReadFile((temp.Path() / "Donn\xC3\xA9" "es" / "site.kav").string()), "x\r\n");
+    EXPECT_EQ(FolderEntries(temp.Path() / "Donn\xC3\xA9" "es"), std::vector<std::string>{"site.kav"});
+}
+
 TEST(Exportfile, NoFileDueOpensNothing)
 {
     TempDir temp;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -53,6 +54,11 @@ TEST(FormImport, OpensASiteDatabaseAndChecksItsTables)
     EXPECT_TRUE(form.m_hasComControlOffices);
     EXPECT_TRUE(form.OpenTable("tblCo"));
     EXPECT_FALSE(form.OpenDatabase(temp.File("missing.TMP")));
+
+    // A folder whose name is not ASCII: the path is the system's 8-bit text.
+    std::filesystem::create_directory(temp.Path() / "Donn\xC3\xA9" "es");
+    database.Write((temp.Path() / "Donn\xC3\xA9" "es" / "CO20.TMP").string());
+    EXPECT_TRUE(form.OpenDatabase(temp.Path().string() + "/Donn\xE9" "es/CO20.TMP"));
 }
 
 TEST(FormImport, ConnectionStringForAPlainPathHoldsThePathUnquoted)

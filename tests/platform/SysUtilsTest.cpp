@@ -1,4 +1,5 @@
 #include "platform/Exception.h"
+#include "platform/FileOpen.h"
 #include "platform/SysUtils.h"
 
 #include "support/TempDir.h"
@@ -77,4 +78,20 @@ TEST(SysUtils, ExecutableDirHoldsThisProgram)
     auto dir = ExecutableDir();
     EXPECT_TRUE(std::filesystem::is_directory(dir));
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "platform_tests"));
+}
+
+TEST(SysUtils, FileNamesReachTheFileSystemInUtf8)
+{
+    // The system spells "Données" in Windows-1252; the folder on disk is UTF-8.
+    TempDir temp;
+    std::filesystem::create_directory(temp.Path() / "Donn\xC3\xA9" "es");
+    std::ofstream(temp.Path() / "Donn\xC3\xA9" "es" / "site.mdb").put('x');
+    const std::string folder = temp.Path().string() + "/Donn\xE9" "es";
+
+    EXPECT_TRUE(DirectoryExists(folder));
+    EXPECT_TRUE(FileExists(folder + "/site.mdb"));
+    EXPECT_FALSE(FileExists(temp.Path().string() + "/Donn\xC3\xA9" "es/site.mdb"));
+    std::ifstream file;
+    OpenForReading(file, folder + "/site.mdb");
+    EXPECT_EQ(file.get(), 'x');
 }

@@ -276,6 +276,15 @@ TEST_F(FlowTest, CopyToTempFileCopiesEveryByteBesideTheSource)
     EXPECT_FALSE(FileExists(m_folder.File("missing.TMP")));
 }
 
+TEST_F(FlowTest, CopyToTempFileWorksInAFolderWhoseNameIsNotAscii)
+{
+    std::filesystem::create_directory(m_folder.Path() / "Donn\xC3\xA9" "es");
+    WriteFile((m_folder.Path() / "Donn\xC3\xA9" "es" / "site.mdb").string(), "data");
+    std::string copy;
+    ASSERT_TRUE(m_form->CopyToTempFile(m_folder.Path().string() + "/Donn\xE9" "es/site.mdb", copy));
+    EXPECT_EQ(ReadFile((m_folder.Path() / "Donn\xC3\xA9" "es" / "site.TMP").string()), "data");
+}
+
 TEST_F(FlowTest, TheCopyGoesWithCloseButNotWhenTheUserStays)
 {
     Drive(KaveRoad, PageLcc);
