@@ -7,7 +7,8 @@
 #include "import/FormImport.h"
 
 #include "configuration/Conversions.h"
-#include "platform/SysUtils.h"
+#include "configuration/LaneTable.h"
+#include "import/ColumnValues.h"
 #include "platform/database/AdoField.h"
 
 #include <cstdint>
@@ -40,9 +41,6 @@ constexpr MarkerSearch kMarkerSearches[] = {
     {"tblSiteDefaults", "DevAddress", false}, {"tblLaneDefaults", "DevAddress", false},
 };
 
-constexpr const char* kLaneCounts[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven"};
-constexpr int kLaneTableSize = 7;
-
 using Columns = std::vector<std::pair<const char*, Variant>>;
 
 // Opens a table of the marker rows; the message for it when it cannot.
@@ -50,7 +48,7 @@ bool OpenMarkerTable(FormImport& form, const std::string& table, std::string& me
 {
     if (form.OpenTable(table))
         return true;
-    message = "Could not connect to table '" + TableMessageName(table) + "'";
+    message = OpenFailureMessage(table);
     return false;
 }
 
@@ -67,8 +65,6 @@ void InsertRow(AdoTable& table, const Columns& columns)
         table.FieldByName(name).SetValue(value);
     table.Post();
 }
-
-int Read(AdoTable& table, const std::string& column) { return table.FieldByName(column).AsInteger(); }
 
 // Deletes the marker rows carrying the control-office code, and the marker
 // row of tblCOMControlOffices.
@@ -172,15 +168,11 @@ bool ReadOutstationDefaults(FormImport& form, std::string& message)
         return false;
     if (found) {
         AdoTable& table = *form.m_pADOTable;
-        form.m_bexorRcc.SetDefaultCommonConfiguration(Read(table, "MaxPresenceTime"), Read(table, "MaxAbsenceTime"),
-                                                      Read(table, "OALLoggingControl"));
+        form.m_bexorRcc.SetDefaultCommonConfiguration(ReadInteger(table, "MaxPresenceTime"),
+                                                      ReadInteger(table, "MaxAbsenceTime"),
+                                                      ReadInteger(table, "OALLoggingControl"));
     }
     return true;
-}
-
-std::string LaneColumn(int n, const char* kind, int l)
-{
-    return std::string(kLaneCounts[n]) + kind + IntToStr(l + 1);
 }
 
 bool ReadSiteDefaults(FormImport& form, std::string& message)
@@ -193,21 +185,21 @@ bool ReadSiteDefaults(FormImport& form, std::string& message)
         return true;
     AdoTable& table = *form.m_pADOTable;
     BexorRcc& rcc = form.m_bexorRcc;
-    const int smoothing = Read(table, "HIOCCSmoothingFactor");
-    const int scanRate = Read(table, "HIOCCScanRate");
-    const int raisingLevel = Read(table, "HIOCCArtRaisingLevel");
-    const int zeroOccupancy = Read(table, "HIOCCZeroOccupancy");
-    const int flowPeriod = Read(table, "FlowAggPeriod");
-    const int flowSmoothing = Read(table, "FlowSmoothingFactor");
-    const int speedPeriod = Read(table, "SpeedAggPeriod");
-    const int speedSmoothing = Read(table, "SpeedSmoothingFactor");
-    const int bufferLength = Read(table, "HIOCC2BufferLength");
-    for (int n = 0; n < kLaneTableSize; ++n) {
-        for (int l = 0; l < kLaneTableSize; ++l) {
-            rcc.SetDefaultLaneFallFlow(n, l, Read(table, LaneColumn(n, "LaneFallFlow", l)));
-            rcc.SetDefaultLaneRiseFlow(n, l, Read(table, LaneColumn(n, "LaneRiseFlow", l)));
-            rcc.SetDefaultLaneFallSpeed(n, l, Read(table, LaneColumn(n, "LaneFallSpeed", l)));
-            rcc.SetDefaultLaneRiseSpeed(n, l, Read(table, LaneColumn(n, "LaneRiseSpeed", l)));
+    const int smoothing = ReadInteger(table, "HIOCCSmoothingFactor");
+    const int scanRate = ReadInteger(table, "HIOCCScanRate");
+    const int raisingLevel = ReadInteger(table, "HIOCCArtRaisingLevel");
+    const int zeroOccupancy = ReadInteger(table, "HIOCCZeroOccupancy");
+    const int flowPeriod = ReadInteger(table, "FlowAggPeriod");
+    const int flowSmoothing = ReadInteger(table, "FlowSmoothingFactor");
+    const int speedPeriod = ReadInteger(table, "SpeedAggPeriod");
+    const int speedSmoothing = ReadInteger(table, "SpeedSmoothingFactor");
+    const int bufferLength = ReadInteger(table, "HIOCC2BufferLength");
+    for (int n = 0; n < LaneTable::kSize; ++n) {
+        for (int l = 0; l < LaneTable::kSize; ++l) {
+            rcc.SetDefaultLaneFallFlow(n, l, ReadInteger(table, LaneColumnName("LaneFallFlow", n, l)));
+            rcc.SetDefaultLaneRiseFlow(n, l, ReadInteger(table, LaneColumnName("LaneRiseFlow", n, l)));
+            rcc.SetDefaultLaneFallSpeed(n, l, ReadInteger(table, LaneColumnName("LaneFallSpeed", n, l)));
+            rcc.SetDefaultLaneRiseSpeed(n, l, ReadInteger(table, LaneColumnName("LaneRiseSpeed", n, l)));
         }
     }
     rcc.SetDefaultSiteParameters(smoothing, scanRate, raisingLevel, zeroOccupancy, flowPeriod, flowSmoothing,
@@ -223,14 +215,14 @@ bool ReadLaneDefaults(FormImport& form, std::string& message)
         return false;
     if (found) {
         AdoTable& table = *form.m_pADOTable;
-        const int occPeriod = Read(table, "HIOCCOccPeriod");
-        const int occThreshold = Read(table, "HIOCCOccThreshold");
-        const int lowerOcc = Read(table, "HIOCCLowerOcc");
-        const int currentSpeed = Read(table, "HIOCC2CurrentSpeedThreshold");
-        const int smoothSpeed = Read(table, "HIOCC2SmoothSpeedThreshold");
-        const int artificialSpeed = Read(table, "HIOCC2ArtificialSpeed");
-        const int preSetSpeed = Read(table, "HIOCC2PreSetSpeed");
-        const int vehicles = Read(table, "HIOCC2NumberOfVehicles");
+        const int occPeriod = ReadInteger(table, "HIOCCOccPeriod");
+        const int occThreshold = ReadInteger(table, "HIOCCOccThreshold");
+        const int lowerOcc = ReadInteger(table, "HIOCCLowerOcc");
+        const int currentSpeed = ReadInteger(table, "HIOCC2CurrentSpeedThreshold");
+        const int smoothSpeed = ReadInteger(table, "HIOCC2SmoothSpeedThreshold");
+        const int artificialSpeed = ReadInteger(table, "HIOCC2ArtificialSpeed");
+        const int preSetSpeed = ReadInteger(table, "HIOCC2PreSetSpeed");
+        const int vehicles = ReadInteger(table, "HIOCC2NumberOfVehicles");
         form.m_bexorRcc.SetDefaultLaneParameters(occPeriod, occThreshold, lowerOcc, currentSpeed, smoothSpeed,
                                                  artificialSpeed, preSetSpeed, vehicles);
     }

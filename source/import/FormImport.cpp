@@ -49,6 +49,11 @@ std::string TableMessageName(const std::string& tableName)
     return tableName;
 }
 
+std::string OpenFailureMessage(const std::string& tableName)
+{
+    return "Could not connect to table '" + TableMessageName(tableName) + "'";
+}
+
 FormImport::FormImport(SignInfo* signInfo) : m_pSignInfo(signInfo) {}
 
 FormImport::~FormImport()
@@ -100,7 +105,7 @@ bool FormImport::OpenTable(const std::string& tableName)
 bool FormImport::BeginTable(const std::string& tableName, bool emptyIsError)
 {
     if (!OpenTable(tableName)) {
-        ShowImportError("Could not connect to table '" + TableMessageName(tableName) + "'");
+        ShowImportError(OpenFailureMessage(tableName));
         return false;
     }
     if (m_pADOTable->Eof()) {

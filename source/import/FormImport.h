@@ -152,3 +152,5 @@ private:
 // A table's name as the import's messages write it: a name beginning with
 // "tbl" has its first letter replaced by a TAB.
 std::string TableMessageName(const std::string& tableName);
+// What the user is told when a table cannot be opened.
+std::string OpenFailureMessage(const std::string& tableName);

@@ -1,5 +1,6 @@
 #include "import/FormImport.h"
 
+#include "configuration/LaneTable.h"
 #include "import/BexorLookup.h"
 #include "import/ColumnValues.h"
 
@@ -32,7 +33,7 @@ BexorSite* FindSite(const BexorRcc& rcc, const RowAddress& address)
     return FindBexorSite(rcc, address.co, address.lcc, address.tpr, address.dev);
 }
 
-constexpr int kLanes = 7;
+constexpr int kLanes = LaneTable::kSize;
 // The four lane tables of one tblSiteDefaults row, in the order of
 // kLaneTableKinds.
 using LaneTables = std::array<std::array<std::array<std::int32_t, kLanes>, kLanes>, kLaneTableCount>;

@@ -39,6 +39,8 @@ TEST(FormImport, TableMessageNameReplacesTheFirstLetterOfTblByATab)
     EXPECT_EQ(TableMessageName("Site Data"), "Site Data");
     EXPECT_EQ(TableMessageName("MS Type Data"), "MS Type Data");
     EXPECT_EQ(TableMessageName("TBLCo"), "TBLCo");
+    EXPECT_EQ(OpenFailureMessage("tblQpSign"), "Could not connect to table '\tblQpSign'");
+    EXPECT_EQ(OpenFailureMessage("Site Data"), "Could not connect to table 'Site Data'");
 }
 
 TEST(FormImport, OpensASiteDatabaseAndChecksItsTables)
