@@ -59,13 +59,15 @@ protected:
     {
         m_database.AddRow("tblLcc", {{"CoAddress", co}, {"DevAddress", lcc}});
     }
+    // The transponder's geographic address is "T" and its address text.
     void AddTransponder(const std::string& co, const std::string& lcc, const std::string& tpr,
                         const std::string& connection = "1")
     {
         m_database.AddRow("tblTpr", {{"CoAddress", co},
                                      {"LccDevAddress", lcc},
                                      {"DevAddress", tpr},
-                                     {"LCCConnection", connection}});
+                                     {"LCCConnection", connection},
+                                     {"GeogAddress", "T" + tpr}});
     }
     void AddOutstation(const std::string& co, const std::string& lcc, const std::string& tpr, const std::string& os,
                        const std::string& ipAddress = "")
@@ -131,7 +133,12 @@ protected:
                             &FormImport::ImportCongestionMonitoringSigns});
     }
 
-    std::int32_t SiteControl(std::uint8_t site) { return Site(10, 2, 1, 1, site)->GetSiteControl(); }
+    // -1 for a site that is not in the tree.
+    std::int32_t SiteControl(std::uint8_t site)
+    {
+        BexorSite* node = Site(10, 2, 1, 1, site);
+        return node ? node->GetSiteControl() : -1;
+    }
 
     // Nodes of the tree by their address bytes; null when absent.
     BexorLcc* Lcc(std::uint8_t co, std::uint8_t lcc) { return FindBexorLcc(m_form.m_bexorRcc, co, lcc); }

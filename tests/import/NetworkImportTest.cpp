@@ -122,6 +122,9 @@ TEST_F(NetworkImport, LccConnectionGivesTheTransponderItsCodeAndTheLastValidRowT
         for (std::uint8_t tpr = 1; tpr <= 3; ++tpr) {
             BexorTransponder* transponder = Transponder(10, 2, tpr);
             EXPECT_EQ(transponder ? transponder->GetLccConnection() : -1, c.codes[tpr - 1]) << "transponder " << +tpr;
+            if (transponder) {
+                EXPECT_EQ(transponder->GetGeographicAddress(), "T00" + std::to_string(tpr));
+            }
         }
         ASSERT_NE(Lcc(10, 2), nullptr);
         EXPECT_EQ(Lcc(10, 2)->IsMasterSlave(), c.masterSlave);

@@ -1,7 +1,5 @@
 #include "BexorImportTest.h"
 
-#include "import/ColumnValues.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,9 +16,12 @@ Row Address(const std::string& tpr, const std::string& dev)
     return {{"CoAddress", "012"}, {"LccDevAddress", "2"}, {"TprDevAddress", tpr}, {"DevAddress", dev}};
 }
 
+const char* const kLaneKinds[] = {"LaneFallFlow", "LaneRiseFlow", "LaneFallSpeed", "LaneRiseSpeed"};
+
 // A tblSiteDefaults row whose values tell their column: the nine site values
 // 1 to 9 in the table's column order, lane element [n][l] of kind k
-// 1000 * (k + 1) + 10 * n + l, all plus `offset`.
+// 1000 * (k + 1) + 10 * n + l, all plus `offset`. The lane column of [n][l]
+// is the lane count n + 1 as a word, the kind, the lane number l + 1.
 Row SiteDefaultsRow(const std::string& tpr, const std::string& site, int offset)
 {
     Row row = Address(tpr, site);
@@ -29,19 +30,24 @@ Row SiteDefaultsRow(const std::string& tpr, const std::string& site, int offset)
                             "SpeedAggPeriod",       "SpeedSmoothingFactor", "HIOCC2BufferLength"};
     for (int i = 0; i < 9; ++i)
         row.emplace_back(values[i], offset + i + 1);
-    for (int kind = 0; kind < kLaneTableCount; ++kind)
+    const char* words[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven"};
+    for (int kind = 0; kind < 4; ++kind)
         for (int n = 0; n < 7; ++n)
             for (int l = 0; l < 7; ++l)
-                row.emplace_back(LaneColumnName(kLaneTableKinds[kind], n, l), offset + 1000 * (kind + 1) + 10 * n + l);
+                row.emplace_back(words[n] + std::string(kLaneKinds[kind]) + std::to_string(l + 1),
+                                 offset + 1000 * (kind + 1) + 10 * n + l);
     return row;
 }
 
-std::vector<std::int32_t> SiteParameters(const BexorSite& site)
+// In the getters' order; none for a site that is not in the tree.
+std::vector<std::int32_t> SiteParameters(const BexorSite* site)
 {
+    if (!site)
+        return {};
     std::vector<std::int32_t> v(9);
-    site.GetSiteParameters(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    site->GetSiteParameters(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
     std::int32_t smoothing;
-    site.GetHiocc2SiteParameters(smoothing, v[8]);
+    site->GetHiocc2SiteParameters(smoothing, v[8]);
     return v;
 }
 
@@ -54,23 +60,23 @@ TEST_F(ParameterImport, SiteDefaultsRowGivesItsSiteTheParametersAndAllFourLaneTa
     BexorSite* site = NetworkSite();
     ASSERT_NE(site, nullptr);
     // Smoothing, scan rate, raising level, zero occupancy, flow, speed, buffer.
-    EXPECT_EQ(SiteParameters(*site), std::vector<std::int32_t>({1, 4, 2, 3, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(SiteParameters(site), std::vector<std::int32_t>({1, 4, 2, 3, 5, 6, 7, 8, 9}));
     using Getter = void (BexorSite::*)(std::int32_t, std::int32_t, std::int32_t&) const;
     const Getter getters[] = {&BexorSite::GetLaneFallFlow, &BexorSite::GetLaneRiseFlow, &BexorSite::GetLaneFallSpeed,
                               &BexorSite::GetLaneRiseSpeed};
-    for (int kind = 0; kind < kLaneTableCount; ++kind) {
+    for (int kind = 0; kind < 4; ++kind) {
         for (int n = 0; n < 7; ++n) {
             for (int l = 0; l < 7; ++l) {
                 std::int32_t value = -1;
                 (site->*getters[kind])(n, l, value);
-                EXPECT_EQ(value, 1000 * (kind + 1) + 10 * n + l) << kLaneTableKinds[kind] << " " << n << " " << l;
+                EXPECT_EQ(value, 1000 * (kind + 1) + 10 * n + l) << kLaneKinds[kind] << " " << n << " " << l;
             }
         }
     }
     EXPECT_TRUE(m_form.Errors().empty());
 }
 
-TEST_F(ParameterImport, SiteRowsFindTheirSiteAmongTheTransponderOutstations)
+TEST_F(ParameterImport, SiteRowsFindTheirSiteAmongTheTransponderOutstationsAndTheLaterRowWins)
 {
     AddNetwork();
     // Site 002 under outstations 001 and 002; site 003 only under 002.
@@ -82,12 +88,20 @@ TEST_F(ParameterImport, SiteRowsFindTheirSiteAmongTheTransponderOutstations)
     m_database.AddRow("tblSiteDefaults", SiteDefaultsRow("001", "002", 200));
     m_database.AddRow("tblSiteDefaults", SiteDefaultsRow("001", "003", 300));
     m_database.AddRow("tblSiteDefaults", SiteDefaultsRow("001", "004", 400)); // no such site
+    m_database.AddRow("tblSiteDefaults", SiteDefaultsRow("001", "003", 350)); // the later row wins
     ImportAfterNetwork({&FormImport::ImportSiteDefaults});
 
-    EXPECT_EQ(SiteParameters(*Site(10, 2, 1, 1, 1))[0], 0);
-    EXPECT_EQ(SiteParameters(*Site(10, 2, 1, 1, 2))[0], 201);
-    EXPECT_EQ(SiteParameters(*Site(10, 2, 1, 2, 2))[0], 0);
-    EXPECT_EQ(SiteParameters(*Site(10, 2, 1, 2, 3))[0], 301);
+    EXPECT_EQ(SiteParameters(Site(10, 2, 1, 1, 1)), std::vector<std::int32_t>(9, 0));
+    EXPECT_EQ(SiteParameters(Site(10, 2, 1, 1, 2)),
+              std::vector<std::int32_t>({201, 204, 202, 203, 205, 206, 207, 208, 209}));
+    EXPECT_EQ(SiteParameters(Site(10, 2, 1, 2, 2)), std::vector<std::int32_t>(9, 0));
+    EXPECT_EQ(SiteParameters(Site(10, 2, 1, 2, 3)),
+              std::vector<std::int32_t>({351, 354, 352, 353, 355, 356, 357, 358, 359}));
+    // ThreeLaneRiseSpeed5 of the later row.
+    ASSERT_NE(Site(10, 2, 1, 2, 3), nullptr);
+    std::int32_t riseSpeed = -1;
+    Site(10, 2, 1, 2, 3)->GetLaneRiseSpeed(2, 4, riseSpeed);
+    EXPECT_EQ(riseSpeed, 350 + 4024);
     EXPECT_TRUE(m_form.Errors().empty());
 }
 
@@ -179,7 +193,7 @@ TEST_F(ParameterImport, EmptyParameterTablesChangeNothingAndSayNothing)
     ImportAfterNetwork({&FormImport::ImportSiteDefaults, &FormImport::ImportLaneDefaults,
                         &FormImport::ImportOutstationDefaults});
 
-    EXPECT_EQ(SiteParameters(*NetworkSite()), std::vector<std::int32_t>(9, 0));
+    EXPECT_EQ(SiteParameters(NetworkSite()), std::vector<std::int32_t>(9, 0));
     std::int32_t values[5] = {-1, -1, -1, -1, -1};
     NetworkSite()->GetHiocc2LaneParameters(1, values[0], values[1], values[2], values[3], values[4]);
     EXPECT_EQ(std::vector<std::int32_t>(values, values + 5), std::vector<std::int32_t>(5, 0));
