@@ -97,7 +97,8 @@ std::optional<double> NumberOf(const Variant& value)
 std::optional<Variant> WholeNumber(double number, double low, double high)
 {
     const double rounded = std::nearbyint(number);
-    if (rounded < low || rounded > high)
+    // Written so that NaN fails too.
+    if (!(rounded >= low && rounded <= high))
         return std::nullopt;
     return Variant(static_cast<std::int64_t>(rounded));
 }
@@ -118,6 +119,9 @@ double AsSingle(double value)
 
 std::string DateTimeToText(double days)
 {
+    // Far outside any calendar a database holds (NaN included): no date.
+    if (!(std::fabs(days) < 1e7))
+        return "";
     const double whole = std::trunc(days);
     // The time of day counts away from the day, also before 1899.
     auto seconds = static_cast<std::int64_t>(std::llround(std::fabs(days - whole) * 86400.0));
@@ -195,7 +199,8 @@ int VariantToInteger(const Variant& value)
         return StrToInt(value.Text());
     const double number = *NumberOf(value);
     const double rounded = std::nearbyint(number);
-    if (rounded < std::numeric_limits<int>::min() || rounded > std::numeric_limits<int>::max())
+    // Written so that NaN fails too.
+    if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max()))
         throw EConvertError("'" + VariantToText(value) + "' is not a valid integer value");
     return static_cast<int>(rounded);
 }

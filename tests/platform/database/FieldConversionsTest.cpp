@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 
 TEST(FieldConversions, NullReadsAsEmptyZeroAndFalse)
 {
@@ -44,6 +45,11 @@ TEST(FieldConversions, ReadsTextAsIntegerByStrToInt)
         EXPECT_EQ(e.Message(), "'d' is not a valid integer value");
     }
     EXPECT_THROW(VariantToFloat(Variant("1,5")), EConvertError);
+    // A stored NaN or infinity has no integer value; a date that far out, no text.
+    EXPECT_THROW(VariantToInteger(Variant(std::numeric_limits<double>::quiet_NaN())), EConvertError);
+    EXPECT_THROW(VariantToInteger(Variant(-std::numeric_limits<double>::infinity())), EConvertError);
+    EXPECT_EQ(VariantToText(Variant(DateTimeValue{std::numeric_limits<double>::quiet_NaN()})), "");
+    EXPECT_EQ(VariantToText(Variant(DateTimeValue{1e300})), "");
     EXPECT_THROW(VariantToBoolean(Variant("maybe")), EConvertError);
     EXPECT_TRUE(VariantToBoolean(Variant("yes")));
 }
@@ -87,6 +93,8 @@ TEST(FieldConversions, RefusesWhatTheColumnCannotHold)
         {Variant("maybe"), FieldType::Boolean}, {Variant("31/02/2005"), FieldType::DateTime},
         {Variant("2005-04-04"), FieldType::DateTime}, {Variant("04/04/2005 25:00:00"), FieldType::DateTime},
         {Variant("04/04/2005 12"), FieldType::DateTime}, {Variant(5), FieldType::Binary},
+        {Variant(std::numeric_limits<double>::quiet_NaN()), FieldType::LongInteger},
+        {Variant(1e300), FieldType::LongInteger},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(ConvertForColumn(c.value, c.type).has_value())
