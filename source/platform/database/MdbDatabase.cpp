@@ -11,8 +11,11 @@
 #include <glib.h>
 #include <mdbtools.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -44,15 +47,176 @@ FieldType FieldTypeOf(int columnType)
     }
 }
 
-// Columns whose value the library turns into text for us; the fixed-size
-// numbers are decoded from the row bytes, which is exact and faster.
+// Columns whose value the library turns into text for us while it reads the
+// row; the fixed-size numbers are decoded from the row bytes, which is exact
+// and faster. Memo values are turned into text after their long-value chain
+// has been checked.
 bool ReadsAsText(FieldType type)
 {
-    return type == FieldType::Text || type == FieldType::Memo || type == FieldType::Guid
-        || type == FieldType::Decimal;
+    return type == FieldType::Text || type == FieldType::Guid || type == FieldType::Decimal;
+}
+
+// The bytes of a fixed-size value; 0 for the other types.
+int FixedSize(FieldType type)
+{
+    switch (type) {
+    case FieldType::Byte: return 1;
+    case FieldType::Integer: return 2;
+    case FieldType::LongInteger:
+    case FieldType::Single: return 4;
+    case FieldType::Currency:
+    case FieldType::Double:
+    case FieldType::DateTime: return 8;
+    default: return 0;
+    }
 }
 
 std::string Quoted(const std::string& name) { return "'" + name + "'"; }
+
+using TablePointer = std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)>;
+
+// The library reads a table's rows through its usage map without checking
+// that the map was found.
+bool HasUsageMap(const MdbTableDef& table) { return table.usage_map != nullptr && table.map_sz > 0; }
+
+// Whether the chain of long-value rows behind a memo or OLE field header
+// ends. The library follows the chain for as long as it goes on, so a chain
+// that comes back to one of its rows would never end.
+bool LongValueChainEnds(MdbHandle* mdb, const unsigned char* header)
+{
+    const auto flags = static_cast<std::uint32_t>(ReadLittleEndian(header, 4));
+    if (flags & 0xC0000000u)
+        return true; // inline or on a single page: no chain
+    std::set<std::uint32_t> seen;
+    for (auto row = static_cast<std::uint32_t>(ReadLittleEndian(header + 4, 4)); row != 0;) {
+        if (!seen.insert(row).second)
+            return false;
+        void* page = nullptr;
+        int start = 0;
+        std::size_t length = 0;
+        if (mdb_find_pg_row(mdb, static_cast<int>(row), &page, &start, &length) != 0 || length < 4)
+            return true; // the library stops here
+        row = static_cast<std::uint32_t>(ReadLittleEndian(static_cast<unsigned char*>(page) + start, 4));
+    }
+    return true;
+}
+
+std::uint32_t Get16(const unsigned char* bytes) { return static_cast<std::uint32_t>(ReadLittleEndian(bytes, 2)); }
+
+// The bytes the library reads for a property value of that type.
+std::size_t PropertyValueSize(int type)
+{
+    switch (type) {
+    case MDB_BOOL:
+    case MDB_BYTE: return 1;
+    case MDB_INT: return 2;
+    case MDB_LONGINT:
+    case MDB_COMPLEX:
+    case MDB_FLOAT: return 4;
+    case MDB_DOUBLE:
+    case MDB_DATETIME: return 8;
+    case MDB_REPID: return 16;
+    default: return 0;
+    }
+}
+
+// One block of properties: its name, then values that refer to the names.
+bool PropertyBlockIsSound(const unsigned char* block, std::size_t length, std::size_t names)
+{
+    if (length < 6 || Get16(block + 4) > length - 6)
+        return false;
+    for (std::size_t pos = 6 + Get16(block + 4); pos < length;) {
+        if (length - pos < 8)
+            return false;
+        const std::size_t recordLength = Get16(block + pos);
+        const int type = block[pos + 3];
+        const std::size_t size = Get16(block + pos + 6);
+        if (Get16(block + pos + 4) >= names || pos + 8 + size > length)
+            return true; // the library stops at such a value
+        // Currency values are read from the page buffer, whatever the blob.
+        if (type == MDB_MONEY && pos + 16 > MDB_PGSIZE)
+            return false;
+        if (recordLength == 0 || size < PropertyValueSize(type))
+            return false;
+        pos += recordLength;
+    }
+    return true;
+}
+
+// Whether the library can parse a table's property blob (its LvProp value):
+// it follows the lengths in the blob without checking them against the blob
+// or against each other.
+bool PropertiesAreSound(const unsigned char* blob, std::size_t length)
+{
+    if (length < 4 || std::memchr(blob, 0, 4) == nullptr)
+        return false;
+    const char* format = reinterpret_cast<const char*>(blob);
+    if (std::strcmp(format, "KKD") != 0 && std::strcmp(format, "MR2") != 0)
+        return true; // the library skips a blob it does not know
+    std::size_t names = 0;
+    for (std::size_t pos = 4; pos < length;) {
+        if (length - pos < 6)
+            return false;
+        const auto recordLength = static_cast<std::size_t>(ReadLittleEndian(blob + pos, 4));
+        if (recordLength < 6 || recordLength > length - pos)
+            return false;
+        const unsigned char* record = blob + pos + 6;
+        const std::size_t recordSize = recordLength - 6;
+        const std::uint32_t type = Get16(blob + pos + 4);
+        if (type == 0x80) {
+            names = 0;
+            for (std::size_t at = 0; at < recordSize; ++names) {
+                if (recordSize - at < 2 || Get16(record + at) > recordSize - at - 2)
+                    return false;
+                at += 2 + Get16(record + at);
+            }
+        } else if (type <= 2 && !PropertyBlockIsSound(record, recordSize, names)) {
+            return false;
+        }
+        pos += recordLength;
+    }
+    return true;
+}
+
+// Whether mdb_read_catalog can read the catalog without reading past a
+// buffer or running for ever. It reads the catalog table the same way and
+// checks what the library would use unchecked: the table's usage map, and
+// each object's property blob with the long-value chain that holds it. Where
+// the library gives up cleanly by itself, so does this.
+bool CatalogIsSafeToRead(MdbHandle* mdb)
+{
+    MdbCatalogEntry catalog{};
+    catalog.mdb = mdb;
+    catalog.object_type = MDB_TABLE;
+    catalog.table_pg = 2;
+    std::snprintf(catalog.object_name, sizeof catalog.object_name, "%s", "MSysObjects");
+    TablePointer table(mdb_read_table(&catalog), mdb_free_tabledef);
+    if (!table || !mdb_read_columns(table.get()))
+        return true;
+    std::vector<char> header(mdb->bind_size + 1, '\0');
+    int length = 0;
+    char name[] = "LvProp";
+    const int number = mdb_bind_column_by_name(table.get(), name, header.data(), &length);
+    if (number < 1)
+        return true;
+    if (!HasUsageMap(*table))
+        return false;
+    MdbColumn* properties = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, number - 1));
+    mdb_rewind_table(table.get());
+    while (mdb_fetch_row(table.get())) {
+        if (length == 0)
+            continue;
+        if (!LongValueChainEnds(mdb, reinterpret_cast<const unsigned char*>(header.data())))
+            return false;
+        std::size_t size = 0;
+        void* blob = mdb_ole_read_full(mdb, properties, &size);
+        const bool sound = !blob || PropertiesAreSound(static_cast<const unsigned char*>(blob), size);
+        std::free(blob);
+        if (!sound)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -85,6 +249,8 @@ MdbDatabase::MdbDatabase(const std::string& fileName) : m_fileName(fileName), m_
         throw EDatabaseError(notValid + " (the file is truncated)");
     // Read once per connection: reading the catalog again frees entries
     // that open tables still use.
+    if (!CatalogIsSafeToRead(m_handle->mdb))
+        throw EDatabaseError(notValid + " (its catalog is damaged)");
     if (!mdb_read_catalog(m_handle->mdb, MDB_ANY))
         throw EDatabaseError(notValid + " (its catalog cannot be read)");
     // A catalog cut short (pages missing or damaged) lists fewer objects
@@ -120,9 +286,10 @@ TableData MdbDatabase::ReadTable(const std::string& tableName)
     if (entry->object_type == MDB_QUERY)
         throw EDatabaseError(Quoted(tableName) + where + " is a query, which cannot be opened as a table");
 
-    std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> table(mdb_read_table(entry), mdb_free_tabledef);
-    if (!table || !mdb_read_columns(table.get()))
+    TablePointer table(mdb_read_table(entry), mdb_free_tabledef);
+    if (!table || !mdb_read_columns(table.get()) || !HasUsageMap(*table))
         throw EDatabaseError("Table " + Quoted(tableName) + where + " cannot be read");
+    const std::string damaged = "Table " + Quoted(tableName) + where + " is damaged";
 
     TableData data;
     data.name = tableName;
@@ -165,6 +332,10 @@ TableData MdbDatabase::ReadTable(const std::string& tableName)
             }
             if (length == 0 || type == FieldType::OleObject)
                 continue; // NULL (Jet keeps no empty text apart from NULL here)
+            // The library checks only that a value ends inside its row.
+            if (length < 0 || length < FixedSize(type))
+                throw EDatabaseError(damaged + ": a value of column " + Quoted(data.columns[i].name)
+                                     + " is cut short");
             switch (type) {
             case FieldType::Byte: row[i] = static_cast<std::int64_t>(bytes[0]); break;
             case FieldType::Integer:
@@ -194,6 +365,15 @@ TableData MdbDatabase::ReadTable(const std::string& tableName)
                 break;
             }
             case FieldType::Binary: row[i] = std::string(reinterpret_cast<const char*>(bytes), length); break;
+            case FieldType::Memo: {
+                if (length >= MDB_MEMO_OVERHEAD && !LongValueChainEnds(mdb, bytes))
+                    throw EDatabaseError(damaged + ": a value of column " + Quoted(data.columns[i].name)
+                                         + " never ends");
+                char* text = mdb_col_to_string(mdb, mdb->pg_buf, column->cur_value_start, MDB_MEMO, length);
+                row[i] = Utf8ToWindows1252(text);
+                g_free(text);
+                break;
+            }
             case FieldType::Decimal: {
                 auto number = ConvertForColumn(Variant(std::string(buffers[i].data(), lengths[i])), type);
                 if (number)
@@ -208,7 +388,7 @@ TableData MdbDatabase::ReadTable(const std::string& tableName)
         data.rows.push_back(std::move(row));
     }
     if (data.rows.size() < table->num_rows)
-        throw EDatabaseError("Table " + Quoted(tableName) + where + " is damaged: "
+        throw EDatabaseError(damaged + ": "
                              + IntToStr(static_cast<std::int64_t>(data.rows.size())) + " of its "
                              + IntToStr(table->num_rows) + " rows can be read");
     return data;

@@ -102,6 +102,88 @@ TEST_F(BadFile, ReportsTablesCutOffAtAPageBoundary)
     EXPECT_EQ(message, "'" + bad + "' is not a valid Access database (its catalog is damaged)");
 }
 
+namespace {
+
+void Put(std::string& bytes, std::size_t at, std::uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
+}
+
+std::uint32_t Get16(const std::string& bytes, std::size_t at)
+{
+    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+}
+
+} // namespace
+
+// The property blobs of the catalog carry lengths that mdbtools follows
+// unchecked; ones that run past their record or do not advance are damage.
+TEST_F(BadFile, RefusesDamagedPropertyBlobs)
+{
+    // The first blob, inline in its table's catalog row: the record of
+    // property names at offset 4, then the block of the first column: its
+    // name's length at 64, the name, the record of its Required value.
+    const std::size_t blob = m_bytes.find(std::string("MR2\0", 4));
+    ASSERT_NE(blob, std::string::npos);
+    const std::size_t required = 66 + Get16(m_bytes, blob + 64);
+    ASSERT_EQ(Get16(m_bytes, blob + required), 9u);
+    struct Case { std::size_t offset; std::uint32_t value; int size; const char* what; } cases[] = {
+        {4, 0, 4, "a record of length 0"},
+        {4, 0x7FFF, 4, "a record past the blob's end"},
+        {10, 0x7FFF, 2, "a name past its record's end"},
+        {required, 0, 2, "a value record of length 0"},
+    };
+    const std::string bad = m_folder.File("props.mdb");
+    for (const auto& c : cases) {
+        std::string bytes = m_bytes;
+        Put(bytes, blob + c.offset, c.value, c.size);
+        WriteAll(bad, bytes);
+        EXPECT_EQ(OpenAndReadAll(bad), "'" + bad + "' is not a valid Access database (its catalog is damaged)")
+            << c.what;
+    }
+}
+
+// mdbtools reads a table through its usage map without checking that the
+// map was found: here the catalog's and tblCo's maps are rows of no bytes.
+TEST_F(BadFile, RefusesTablesWithoutUsageMap)
+{
+    // Page 1 holds the file's map, then a used and a free map per table:
+    // the catalog's used map is row 1, tblCo's row 3.
+    struct Case { std::size_t row; std::string message; } cases[] = {
+        {1, "' is not a valid Access database (its catalog is damaged)"},
+        {3, "Table 'tblCo' in '" + m_folder.File("maps.mdb") + "' cannot be read"},
+    };
+    const std::string bad = m_folder.File("maps.mdb");
+    for (const auto& c : cases) {
+        std::string bytes = m_bytes;
+        const std::size_t offsets = 4096 + 14;
+        Put(bytes, offsets + 2 * c.row, Get16(bytes, offsets + 2 * (c.row - 1)), 2);
+        WriteAll(bad, bytes);
+        const std::string message = OpenAndReadAll(bad);
+        EXPECT_EQ(message, c.row == 1 ? "'" + bad + c.message : c.message) << "row " << c.row;
+    }
+}
+
+// A long property blob is a chain of rows on long-value pages; one that
+// comes back to itself would be followed for ever.
+TEST_F(BadFile, RefusesALongValueChainThatNeverEnds)
+{
+    // The first long-value page's row 0 is the last piece of the first long
+    // blob (tblSiteDefaults'): point it at itself.
+    std::size_t page = 3;
+    while (page * 4096 < m_bytes.size() && m_bytes.compare(page * 4096 + 4, 4, "LVAL") != 0)
+        ++page;
+    ASSERT_LT(page * 4096, m_bytes.size());
+    const std::size_t row = page * 4096 + Get16(m_bytes, page * 4096 + 14);
+    ASSERT_EQ(m_bytes.compare(row, 4, std::string(4, '\0')), 0);
+    std::string bytes = m_bytes;
+    Put(bytes, row, static_cast<std::uint32_t>(page << 8), 4);
+    const std::string bad = m_folder.File("chain.mdb");
+    WriteAll(bad, bytes);
+    EXPECT_EQ(OpenAndReadAll(bad), "'" + bad + "' is not a valid Access database (its catalog is damaged)");
+}
+
 // Pages overwritten with random bytes after the header: whatever mdbtools
 // makes of them, the layer gives its error or rows, and never crashes.
 TEST_F(BadFile, SurvivesDamagedPages)
