@@ -115,12 +115,16 @@ double AsSingle(double value)
     return back;
 }
 
+// The dates a Date/Time column holds: 1 January 100 to 31 December 9999.
+// Written so that NaN fails too.
+bool InDateRange(double days) { return days > -657435.0 && days < 2958466.0; }
+
 } // namespace
 
 std::string DateTimeToText(double days)
 {
-    // Far outside any calendar a database holds (NaN included): no date.
-    if (!(std::fabs(days) < 1e7))
+    // Outside the calendar a database holds (NaN included): no date.
+    if (!InDateRange(days))
         return "";
     const double whole = std::trunc(days);
     // The time of day counts away from the day, also before 1899.
@@ -260,10 +264,19 @@ std::optional<Variant> ConvertForColumn(const Variant& value, FieldType type)
         auto number = NumberOf(value);
         if (!number)
             return std::nullopt;
-        if (type == FieldType::Currency)
-            return Variant(std::nearbyint(*number * 10000.0) / 10000.0);
-        if (type == FieldType::Single)
+        // Currency is a 64-bit count of ten-thousandths; a single-precision
+        // number has its own range. Written so that NaN fails too.
+        if (type == FieldType::Currency) {
+            const double scaled = std::nearbyint(*number * 10000.0);
+            if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0))
+                return std::nullopt;
+            return Variant(scaled / 10000.0);
+        }
+        if (type == FieldType::Single) {
+            if (!(std::fabs(*number) <= std::numeric_limits<float>::max()))
+                return std::nullopt;
             return Variant(AsSingle(*number));
+        }
         return Variant(*number);
     }
     case FieldType::DateTime:
@@ -272,9 +285,7 @@ std::optional<Variant> ConvertForColumn(const Variant& value, FieldType type)
                 return Variant(DateTimeValue{*date});
             return std::nullopt;
         }
-        if (value.IsDateTime())
-            return value;
-        if (auto number = NumberOf(value))
+        if (auto number = NumberOf(value); number && InDateRange(*number))
             return Variant(DateTimeValue{*number});
         return std::nullopt;
     case FieldType::Text:

@@ -351,7 +351,8 @@ TableData MdbDatabase::ReadTable(const std::string& tableName)
                 float value = 0;
                 const auto bits = static_cast<std::uint32_t>(ReadLittleEndian(bytes, 4));
                 std::memcpy(&value, &bits, sizeof value);
-                row[i] = *ConvertForColumn(Variant(static_cast<double>(value)), FieldType::Single);
+                const Variant stored(static_cast<double>(value));
+                row[i] = ConvertForColumn(stored, FieldType::Single).value_or(stored);
                 break;
             }
             case FieldType::Double:

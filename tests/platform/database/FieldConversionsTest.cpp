@@ -50,6 +50,7 @@ TEST(FieldConversions, ReadsTextAsIntegerByStrToInt)
     EXPECT_THROW(VariantToInteger(Variant(-std::numeric_limits<double>::infinity())), EConvertError);
     EXPECT_EQ(VariantToText(Variant(DateTimeValue{std::numeric_limits<double>::quiet_NaN()})), "");
     EXPECT_EQ(VariantToText(Variant(DateTimeValue{1e300})), "");
+    EXPECT_EQ(VariantToText(Variant(DateTimeValue{-700000})), ""); // before the year 100
     EXPECT_THROW(VariantToBoolean(Variant("maybe")), EConvertError);
     EXPECT_TRUE(VariantToBoolean(Variant("yes")));
 }
@@ -73,6 +74,9 @@ TEST(FieldConversions, WritesIntoEachColumnType)
         {Variant(12), FieldType::Text, Variant("12")},
         {Variant("04/04/2005 12:28:17"), FieldType::DateTime, Variant(marker)},
         {Variant("4/4/2005"), FieldType::DateTime, Variant(DateTimeValue{38446})},
+        {Variant("31/12/9999 23:59:59"), FieldType::DateTime, Variant(DateTimeValue{2958465 + 86399 / 86400.0})},
+        {Variant("-922337203685477"), FieldType::Currency, Variant(-922337203685477.0)},
+        {Variant("-3.4e38"), FieldType::Single, Variant(-3.4e38)},
     };
     for (const auto& c : cases) {
         auto stored = ConvertForColumn(c.value, c.type);
@@ -94,7 +98,9 @@ TEST(FieldConversions, RefusesWhatTheColumnCannotHold)
         {Variant("2005-04-04"), FieldType::DateTime}, {Variant("04/04/2005 25:00:00"), FieldType::DateTime},
         {Variant("04/04/2005 12"), FieldType::DateTime}, {Variant(5), FieldType::Binary},
         {Variant(std::numeric_limits<double>::quiet_NaN()), FieldType::LongInteger},
-        {Variant(1e300), FieldType::LongInteger},
+        {Variant(1e300), FieldType::LongInteger}, {Variant("1e39"), FieldType::Single},
+        {Variant(1e300), FieldType::Single},      {Variant("1e15"), FieldType::Currency},
+        {Variant(3e6), FieldType::DateTime},      {Variant(DateTimeValue{-700000}), FieldType::DateTime},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(ConvertForColumn(c.value, c.type).has_value())
