@@ -175,9 +175,13 @@ Bytes FixedValue(const Variant& value, FieldType type)
     return bytes;
 }
 
+class RowPages;
+std::string LongValueField(const Bytes& value, RowPages& longValues);
+
 // A row as Jet 4 stores it: column count, fixed columns, variable columns,
 // end-of-data offset, variable offsets in reverse, their count, null mask.
-Bytes EncodeRow(const TableLayout& layout, const std::vector<Variant>& values)
+// Long memo values go to long-value pages.
+Bytes EncodeRow(const TableLayout& layout, const std::vector<Variant>& values, RowPages& longValues)
 {
     if (values.size() != layout.columns.size())
         Fail("a row of table '" + layout.name + "' has the wrong number of values");
@@ -213,12 +217,11 @@ Bytes EncodeRow(const TableLayout& layout, const std::vector<Variant>& values)
             }
             const Bytes text = Ucs2(value.Text());
             if (column.column.type == FieldType::Memo) {
-                Bytes header;
-                Append32(header, static_cast<std::uint32_t>(text.size()) | 0x80000000u); // inline
-                header.resize(kMemoHeader, 0);
-                Append(row, header);
+                const std::string field = LongValueField(text, longValues);
+                row.insert(row.end(), field.begin(), field.end());
+            } else {
+                Append(row, text);
             }
-            Append(row, text);
         }
     }
     if (layout.varCount > 0) {
@@ -501,6 +504,7 @@ void WriteJetDatabase(const std::string& fileName, const std::vector<JetTable>& 
     };
     std::vector<Placed> placed;
     placed.reserve(tables.size() + 1);
+    RowPages longValues(file, kLongValueOwner);
     placed.push_back({catalog, {kCatalogPage}, RowPages(file, kCatalogPage), 0});
     for (const JetTable& table : tables) {
         TableLayout layout = LayOut(table.name, table.columns);
@@ -510,21 +514,22 @@ void WriteJetDatabase(const std::string& fileName, const std::vector<JetTable>& 
             tdefPages.push_back(file.NewPage());
         placed.push_back({layout, tdefPages, RowPages(file, tdefPages.front()), table.rows.size()});
         for (const auto& row : table.rows)
-            placed.back().rows.Add(EncodeRow(placed.back().layout, row));
+            placed.back().rows.Add(EncodeRow(placed.back().layout, row, longValues));
     }
 
-    RowPages longValues(file, kLongValueOwner);
     const double created = 38446.0;
     placed[0].rows.Add(EncodeRow(catalog, {Variant(static_cast<std::int64_t>(kCatalogPage)), Variant(0),
                                            Variant("MSysObjects"), Variant(1), Variant(DateTimeValue{created}),
                                            Variant(DateTimeValue{created}),
-                                           Variant(static_cast<std::int64_t>(-2147483647 - 1)), Variant()}));
+                                           Variant(static_cast<std::int64_t>(-2147483647 - 1)), Variant()},
+                                 longValues));
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const std::string lvProp = LongValueField(ColumnProperties(tables[t].columns), longValues);
         placed[0].rows.Add(EncodeRow(
             catalog, {Variant(static_cast<std::int64_t>(placed[t + 1].tdefPages.front())), Variant(0),
                       Variant(tables[t].name), Variant(1), Variant(DateTimeValue{created}),
-                      Variant(DateTimeValue{created}), Variant(0), Variant(lvProp)}));
+                      Variant(DateTimeValue{created}), Variant(0), Variant(lvProp)},
+            longValues));
     }
     placed[0].rowCount = tables.size() + 1;
 

@@ -1,6 +1,7 @@
 #include "platform/database/DatabaseError.h"
 
 #include "DatabaseFixture.h"
+#include "support/JetWriter.h"
 #include "support/SiteDatabase.h"
 #include "support/TempDir.h"
 
@@ -182,6 +183,32 @@ TEST_F(BadFile, RefusesALongValueChainThatNeverEnds)
     const std::string bad = m_folder.File("chain.mdb");
     WriteAll(bad, bytes);
     EXPECT_EQ(OpenAndReadAll(bad), "'" + bad + "' is not a valid Access database (its catalog is damaged)");
+}
+
+// mdbtools follows a memo's chain of long-value rows until it has read the
+// memo's length; a row of no data that leads back to itself never gets there.
+TEST_F(BadFile, RefusesAMemoWhoseChainNeverEnds)
+{
+    const std::string file = m_folder.File("memo.mdb");
+    WriteJetDatabase(file, {{"tblNotes", {{"Note", FieldType::Memo}}, {{std::string(3000, 'n')}}}});
+    std::string bytes = ReadAll(file);
+    // The memo's last piece is row 0 of the first long-value page: make it
+    // the page's last 4 bytes, pointing at itself.
+    std::size_t page = 3;
+    while (page * 4096 < bytes.size() && bytes.compare(page * 4096 + 4, 4, "LVAL") != 0)
+        ++page;
+    ASSERT_LT(page * 4096, bytes.size());
+    Put(bytes, page * 4096 + 14, 4092, 2);
+    Put(bytes, page * 4096 + 4092, static_cast<std::uint32_t>(page << 8), 4);
+    WriteAll(file, bytes);
+    m_connection.Close();
+    OpenFile(file);
+    try {
+        OpenTable("tblNotes");
+        ADD_FAILURE() << "read a memo whose chain never ends";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), "Table 'tblNotes' in '" + file + "' is damaged: a value of column 'Note' never ends");
+    }
 }
 
 // Pages overwritten with random bytes after the header: whatever mdbtools

@@ -139,3 +139,26 @@ TEST(JetWriter, WritesWideTablesMdbtoolsReads)
     const std::string csv = RunTool("mdb-export '" + file + "' Wide");
     EXPECT_EQ(csv.substr(csv.size() - 13), ",198,199,200\n");
 }
+
+// A memo longer than a row holds goes to a chain of long-value pages.
+TEST(JetWriter, WritesLongMemosOnLongValuePages)
+{
+    TempDir folder;
+    const std::string file = folder.File("memo.mdb");
+    std::string text;
+    for (int i = 0; text.size() < 6000; ++i)
+        text += std::to_string(i) + ' ';
+    WriteJetDatabase(file, {{"tblNotes", {{"Note", FieldType::Memo}}, {{text}, {"short"}}}});
+
+    AdoConnection connection;
+    connection.SetConnectionString("Data Source=" + file);
+    connection.Open();
+    AdoTable table;
+    table.SetConnection(&connection);
+    table.SetTableName("tblNotes");
+    table.Open();
+    EXPECT_EQ(table.FieldByName("Note").AsString(), text);
+    table.Next();
+    EXPECT_EQ(table.FieldByName("Note").AsString(), "short");
+    EXPECT_EQ(RunTool("mdb-export -H '" + file + "' tblNotes"), "\"" + text + "\"\n\"short\"\n");
+}
