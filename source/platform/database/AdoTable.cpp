@@ -155,6 +155,12 @@ void AdoTable::Insert()
     m_modified = false;
 }
 
+// Another cursor on the same table may have deleted rows under this one.
+bool AdoTable::HasCurrentRow() const
+{
+    return m_data && m_current >= 0 && m_current < static_cast<int>(m_data->rows.size());
+}
+
 std::string AdoTable::FieldDescription(int column) const
 {
     return "'" + m_tableName + "." + m_data->columns[column].name + "'";
@@ -197,7 +203,7 @@ void AdoTable::Delete()
         m_modified = false;
         return;
     }
-    if (m_current < 0)
+    if (!HasCurrentRow())
         throw EDatabaseError("Table '" + m_tableName + "' is empty: there is no row to delete");
     m_data->rows.erase(m_data->rows.begin() + m_current);
     if (m_current >= static_cast<int>(m_data->rows.size()))
@@ -209,7 +215,7 @@ Variant AdoTable::CurrentValue(int column) const
 {
     if (m_inserting)
         return m_buffer[column];
-    if (!m_data || m_current < 0)
+    if (!HasCurrentRow())
         return Variant();
     return m_data->rows[m_current][column];
 }

@@ -71,6 +71,7 @@ private:
     // Leaves insert mode before the cursor moves: posts the new row when a
     // field was set, drops it otherwise.
     void CheckBrowseMode();
+    bool HasCurrentRow() const;
     std::string FieldDescription(int column) const;
 
     AdoConnection* m_connection = nullptr;

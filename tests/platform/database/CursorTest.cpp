@@ -102,3 +102,19 @@ TEST_F(Cursor, MovingAwayPostsAChangedNewRowAndDropsAnUntouchedOne)
     m_table.Open();
     EXPECT_EQ(Names(), (std::vector<std::string>{"abc", "def", "DEFAULT", "one"}));
 }
+
+// Cursors on one connection share its rows: one may delete the row another
+// stands on.
+TEST_F(Cursor, ASecondCursorSeesTheChanges)
+{
+    AdoTable other;
+    other.SetConnection(&m_connection);
+    other.SetTableName("tblMarker");
+    other.Open();
+    ASSERT_TRUE(m_table.Locate("Name", "DEFAULT"));
+    ASSERT_TRUE(other.Locate("Name", "DEFAULT"));
+    other.Delete();
+    EXPECT_TRUE(m_table.FieldByName("Name").IsNull());
+    EXPECT_THROW(m_table.Delete(), EDatabaseError);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"abc", "def"}));
+}
