@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 namespace {
@@ -153,7 +154,7 @@ bool PropertiesAreSound(const unsigned char* blob, std::size_t length)
     const char* format = reinterpret_cast<const char*>(blob);
     if (std::strcmp(format, "KKD") != 0 && std::strcmp(format, "MR2") != 0)
         return true; // the library skips a blob it does not know
-    std::size_t names = 0;
+    std::optional<std::size_t> names; // the library parses no value before the names
     for (std::size_t pos = 4; pos < length;) {
         if (length - pos < 6)
             return false;
@@ -165,12 +166,12 @@ bool PropertiesAreSound(const unsigned char* blob, std::size_t length)
         const std::uint32_t type = Get16(blob + pos + 4);
         if (type == 0x80) {
             names = 0;
-            for (std::size_t at = 0; at < recordSize; ++names) {
+            for (std::size_t at = 0; at < recordSize; ++*names) {
                 if (recordSize - at < 2 || Get16(record + at) > recordSize - at - 2)
                     return false;
                 at += 2 + Get16(record + at);
             }
-        } else if (type <= 2 && !PropertyBlockIsSound(record, recordSize, names)) {
+        } else if (type <= 2 && names && !PropertyBlockIsSound(record, recordSize, *names)) {
             return false;
         }
         pos += recordLength;
