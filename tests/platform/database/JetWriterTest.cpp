@@ -2,6 +2,7 @@
 #include "platform/database/AdoTable.h"
 #include "platform/database/DatabaseError.h"
 
+#include "DatabaseFixture.h"
 #include "support/FixedClock.h"
 #include "support/JetWriter.h"
 #include "support/TempDir.h"
@@ -141,7 +142,9 @@ TEST(JetWriter, WritesWideTablesMdbtoolsReads)
 }
 
 // A memo longer than a row holds goes to a chain of long-value pages.
-TEST(JetWriter, WritesLongMemosOnLongValuePages)
+class JetWriterFile : public DatabaseFixture {};
+
+TEST_F(JetWriterFile, WritesLongMemosOnLongValuePages)
 {
     TempDir folder;
     const std::string file = folder.File("memo.mdb");
@@ -150,15 +153,10 @@ TEST(JetWriter, WritesLongMemosOnLongValuePages)
         text += std::to_string(i) + ' ';
     WriteJetDatabase(file, {{"tblNotes", {{"Note", FieldType::Memo}}, {{text}, {"short"}}}});
 
-    AdoConnection connection;
-    connection.SetConnectionString("Data Source=" + file);
-    connection.Open();
-    AdoTable table;
-    table.SetConnection(&connection);
-    table.SetTableName("tblNotes");
-    table.Open();
-    EXPECT_EQ(table.FieldByName("Note").AsString(), text);
-    table.Next();
-    EXPECT_EQ(table.FieldByName("Note").AsString(), "short");
+    OpenFile(file);
+    OpenTable("tblNotes");
+    EXPECT_EQ(m_table.FieldByName("Note").AsString(), text);
+    m_table.Next();
+    EXPECT_EQ(m_table.FieldByName("Note").AsString(), "short");
     EXPECT_EQ(RunTool("mdb-export -H '" + file + "' tblNotes"), "\"" + text + "\"\n\"short\"\n");
 }
