@@ -323,7 +323,16 @@ void TFormMain::DatabaseSteps(const std::string& invalidFileMessage, std::string
     else
         m_signRcc.Clear();
     m_importFileName = copy;
-    if (!RunDatabaseImport(m_importFileName)) {
+    bool imported = false;
+    try {
+        imported = RunDatabaseImport(m_importFileName);
+    } catch (...) {
+        // An import cut short by an error has failed too: its copy goes
+        // before the error is shown, or a later copy would orphan it.
+        DeleteTempFile();
+        throw;
+    }
+    if (!imported) {
         DeleteTempFile();
         return;
     }
