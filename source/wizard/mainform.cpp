@@ -42,9 +42,19 @@ QLabel* NewLabel(const char* name, const std::string& text, QWidget* parent)
     return label;
 }
 
+// A push button that Enter presses while it has the focus, as Space does;
+// outside a dialog Qt leaves Enter to the default button, which a plain
+// window has none of.
+QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent)
+{
+    auto* button = Named(new QPushButton(caption, parent), name);
+    button->setAutoDefault(true);
+    return button;
+}
+
 QPushButton* NewBrowseButton(const char* name, const char* hint, QWidget* parent)
 {
-    auto* button = Named(new QPushButton(QStringLiteral("Bro&wse"), parent), name);
+    auto* button = NewButton(name, QStringLiteral("Bro&wse"), parent);
     SetHint(button, hint);
     return button;
 }
@@ -182,11 +192,11 @@ void TFormMain::CreateControls()
 
     m_pVersionLabel = NewLabel("m_pVersionLabel", "Version: 1.21", this);
     m_pVersionLabel->setWordWrap(false);
-    m_pButtonClose = Named(new QPushButton(QStringLiteral("&Close"), this), "m_pButtonClose");
-    m_pButtonBack = Named(new QPushButton(QStringLiteral("< &Back"), this), "m_pButtonBack");
+    m_pButtonClose = NewButton("m_pButtonClose", QStringLiteral("&Close"), this);
+    m_pButtonBack = NewButton("m_pButtonBack", QStringLiteral("< &Back"), this);
     SetHint(m_pButtonBack, "Select back button to move to previous screen.");
     m_pButtonBack->setEnabled(false);
-    m_pButtonNext = Named(new QPushButton(QStringLiteral("&Next >"), this), "m_pButtonNext");
+    m_pButtonNext = NewButton("m_pButtonNext", QStringLiteral("&Next >"), this);
     SetHint(m_pButtonNext, "Select next button to move onto next screen.");
     QFont bold = m_pButtonNext->font();
     bold.setBold(true);

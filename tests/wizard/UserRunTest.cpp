@@ -532,6 +532,40 @@ TEST_F(UserTest, AnImportCutShortByADatabaseErrorLeavesNoCopyBehind)
     EXPECT_EQ(ReadFile(good), goodBytes);
 }
 
+TEST_F(UserTest, EnterPressesTheFocusedButton)
+{
+    m_form->FormCreate({"/KAVE"});
+    QApplication::setActiveWindow(m_form.get());
+    auto tabTo = [](QWidget* target) {
+        for (int i = 0; i < 12 && QApplication::focusWidget() != target; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    };
+    ASSERT_TRUE(tabTo(m_form->m_pButtonNext));
+    QTest::keyClick(m_form->m_pButtonNext, Qt::Key_Return);
+    EXPECT_EQ(Page(), PageLinkOrMss);
+    QTest::keyClick(m_form->m_pButtonNext, Qt::Key_Enter);
+    EXPECT_EQ(Page(), PageImport);
+    ASSERT_TRUE(tabTo(m_form->m_pButtonBack));
+    QTest::keyClick(m_form->m_pButtonBack, Qt::Key_Return);
+    EXPECT_EQ(Page(), PageLinkOrMss);
+    ASSERT_TRUE(tabTo(m_form->m_pButtonClose));
+    m_boxes.ScriptAnswer(MessageButton::No);
+    QTest::keyClick(m_form->m_pButtonClose, Qt::Key_Return);
+    ASSERT_EQ(m_boxes.AllShown().size(), 1u);
+    EXPECT_EQ(m_boxes.AllShown()[0].text, "Are you sure you want to exit?");
+    EXPECT_TRUE(m_form->isVisible());
+
+    // On page 4 the browse button opens its dialog.
+    ClickNext();
+    ASSERT_EQ(Page(), PageImport);
+    ASSERT_TRUE(tabTo(m_form->m_pImportBrowseButton));
+    OpenDialog().ScriptAnswer(m_database);
+    QTest::keyClick(m_form->m_pImportBrowseButton, Qt::Key_Return);
+    EXPECT_EQ(OpenDialog().Opened().size(), 1u);
+    EXPECT_EQ(m_form->m_pFileEdit->text().toStdString(), m_database);
+}
+
 // Many random users, each clicking, typing and going back at random through
 // the flow of a switch, on real databases (one of them broken) and text
 // files: no exception but the broken database's reaches a handler, the map always describes the list
