@@ -3,6 +3,8 @@
 #include "export/Exportfile.h"
 
 #include "configuration/BexorRcc.h"
+#include "configuration/BexorSite.h"
+#include "configuration/LaneTable.h"
 #include "configuration/Conversions.h"
 #include "platform/FloatFormat.h"
 #include "platform/SysUtils.h"
@@ -24,8 +26,9 @@ constexpr float kLoopSpacingOffset = 3.5f;
 constexpr float kLoopLengthOffset = 1.0f;
 constexpr float kLoopStep = 0.01f;
 constexpr int kSiteSlots = 4;
-constexpr int kTableLanes = 7;
-constexpr int kLaneRecords = 8;
+// The lane tables and lane records of a site, as the tree holds them.
+constexpr int kTableLanes = LaneTable::kSize;
+constexpr int kLaneRecords = BexorSite::kLaneRecords;
 // Values per lane of algorithms 1 and 5, per site of algorithms 2 and 4, and
 // of algorithm 3.
 constexpr std::int32_t kHioccValues = 4;
