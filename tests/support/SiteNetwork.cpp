@@ -9,7 +9,6 @@ namespace {
 constexpr int kOutstationsPerTransponder = 16;
 constexpr int kTranspondersPerLcc = 16;
 constexpr int kLccsPerControlOffice = 8;
-constexpr int kMaxOutstations = 60000;
 
 std::string Octal(int value)
 {
@@ -337,8 +336,9 @@ void AddCatalogueTables(SiteDatabase& database)
 
 SiteDatabase SiteNetworkDatabase(int outstations)
 {
-    if (outstations < 1 || outstations > kMaxOutstations)
-        throw std::out_of_range("a site network has 1 to " + std::to_string(kMaxOutstations) + " outstations");
+    if (outstations < 1 || outstations > kSiteNetworkMaxOutstations)
+        throw std::out_of_range("a site network has 1 to " + std::to_string(kSiteNetworkMaxOutstations)
+                                + " outstations");
     SiteDatabase database;
     AddNetworkParents(database, outstations);
     AddOutstationsAndSites(database, outstations);

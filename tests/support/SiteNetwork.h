@@ -18,8 +18,11 @@
 
 constexpr int kSiteNetworkSitesPerOutstation = 4;
 constexpr int kSiteNetworkLanesPerSite = 3;
+// The file writer keeps the usage map of the whole file in one page, which
+// holds some 32,000 pages: about 20,000 outstations.
+constexpr int kSiteNetworkMaxOutstations = 20000;
 
-// The network of that many outstations (1 to 60,000).
+// The network of that many outstations (1 to kSiteNetworkMaxOutstations).
 SiteDatabase SiteNetworkDatabase(int outstations);
 
 // Every table such a database holds.
