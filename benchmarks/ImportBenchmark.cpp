@@ -106,6 +106,11 @@ ChildRun RunChild(const std::function<std::string()>& work)
         } catch (const std::exception& error) {
             report = error.what();
             status = 3;
+        } catch (...) {
+            // Nothing may unwind past here: the parent's objects are the
+            // parent's to destroy.
+            report = "an unknown error";
+            status = 3;
         }
         WriteAll(fds[1], report);
         _exit(status);
@@ -215,6 +220,11 @@ struct Measure {
     std::vector<double> peakMb;
     double Seconds() const { return Median(seconds); }
     double PeakMb() const { return Median(peakMb); }
+    void Add(double runSeconds, double runPeakMb)
+    {
+        seconds.push_back(runSeconds);
+        peakMb.push_back(runPeakMb);
+    }
 };
 
 struct SizeResult {
@@ -226,12 +236,10 @@ struct SizeResult {
     std::vector<double> ratios; // detection-side import over mdb-export, per pair
 };
 
-Measure ImportRun(Measure measure, const std::string& file, Side side, int outstations)
+void ImportRun(Measure& measure, const std::string& file, Side side, int outstations)
 {
     const ChildRun run = RunChild([&] { return std::to_string(ImportOnce(file, side, outstations)); });
-    measure.seconds.push_back(std::stod(run.report));
-    measure.peakMb.push_back(run.peakMb);
-    return measure;
+    measure.Add(std::stod(run.report), run.peakMb);
 }
 
 SizeResult MeasureSize(int outstations, int runs)
@@ -248,14 +256,13 @@ SizeResult MeasureSize(int outstations, int runs)
     std::printf("%d outstations: %.1f MB written in %.1f s\n", outstations, result.fileMb, written.seconds);
 
     for (int run = 1; run <= runs; ++run) {
-        result.detection = ImportRun(std::move(result.detection), file, Side::Detection, outstations);
-        result.signalling = ImportRun(std::move(result.signalling), file, Side::Signalling, outstations);
+        ImportRun(result.detection, file, Side::Detection, outstations);
+        ImportRun(result.signalling, file, Side::Signalling, outstations);
         const ChildRun exported = RunChild([&] {
             ExportEveryTable(file);
             return std::string();
         });
-        result.exported.seconds.push_back(exported.seconds);
-        result.exported.peakMb.push_back(exported.peakMb);
+        result.exported.Add(exported.seconds, exported.peakMb);
         result.ratios.push_back(result.detection.seconds.back() / exported.seconds);
         std::printf("  run %d: detection-side import %.3f s (%.0f MB), signalling-side %.3f s (%.0f MB), "
                     "mdb-export %.3f s (%.0f MB), ratio %.2f\n",
