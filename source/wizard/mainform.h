@@ -117,8 +117,9 @@ public:
     void UpdateNavigationButtons();
 
     // Copies the user's database byte for byte to a file beside it with the
-    // extension ".TMP", replacing a file of that name; true when the copy,
-    // named in `copyName`, is complete.
+    // extension ".TMP", replacing a file or link of that name (a link itself,
+    // not the file it names); true when the copy, named in `copyName`, is
+    // complete.
     bool CopyToTempFile(const std::string& fileName, std::string& copyName);
     // Deletes the temporary copy made on the import page, if it is still
     // there; nothing else is ever deleted.

@@ -234,6 +234,41 @@ TEST_F(FlowTest, AFileOfTheCopysNameIsReplacedOnlyWhenTheUserSaysSo)
     EXPECT_EQ(m_boxes.AllShown().size(), 2u);
 }
 
+TEST_F(FlowTest, ALinkOfTheCopysNameIsReplacedNotWrittenThrough)
+{
+    // The run ends with Finish or with Close; either way the file the link
+    // named is the user's and stays as it was.
+    for (const bool finish : {true, false}) {
+        SCOPED_TRACE(finish ? "finish" : "close");
+        Restart();
+        const std::string usersFile = m_folder.File("notes.txt");
+        WriteFile(usersFile, "the user's own file");
+        std::filesystem::create_symlink(usersFile, m_copy);
+        Drive(KaveRoad, PageImport);
+        Choose(KaveRoad);
+        m_boxes.ScriptAnswer(MessageButton::Yes);
+        Next();
+        ASSERT_EQ(Page(), PageControlOffice);
+        EXPECT_EQ(ReadFile(usersFile), "the user's own file");
+        EXPECT_FALSE(std::filesystem::is_symlink(m_copy));
+        ASSERT_EQ(m_form->imports.size(), 1u);
+        EXPECT_EQ(m_form->imports[0].content, "site database bytes");
+
+        Follow(KaveRoad, PageFinish);
+        if (finish) {
+            Next();
+            EXPECT_TRUE(m_form->TerminateRequested());
+        } else {
+            m_boxes.ScriptAnswer(MessageButton::Yes);
+            m_form->m_pButtonClose->click();
+            EXPECT_FALSE(m_form->isVisible());
+        }
+        EXPECT_EQ(ReadFile(usersFile), "the user's own file");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(m_copy)));
+        EXPECT_EQ(ReadFile(m_database), "site database bytes");
+    }
+}
+
 TEST_F(FlowTest, ACopyThatFailsIsReportedAndLeavesNothingBehind)
 {
     Drive(KaveRoad, PageImport);
