@@ -299,6 +299,10 @@ private:
     void NextInKaveFlow(int page, std::string& error);
     void NextInSignFlow(int page, std::string& error);
     void NextFinish();
+    // Delivers the events waiting in the queue, dropping the user's input to
+    // the form among them: input given while an import or an export ran is
+    // not taken as the next step.
+    void DiscardQueuedInput();
     // The link type chosen on page 3; false when none is.
     bool TakeLinkType();
     // Pages 3 and 4 of the Vetra flow for the input source chosen on page 2.

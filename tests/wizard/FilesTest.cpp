@@ -506,6 +506,27 @@ TEST_F(FlowTest, TheMs3QuestionGoesOnOrEndsTheProgram)
     }
 }
 
+TEST_F(FlowTest, NextDoesNothingOnceTheUserDeclinedTheMs3Question)
+{
+    m_form->onDatabase = [](FlowForm& form) {
+        BuildMs3Tree(form.m_signRcc);
+        return true;
+    };
+    Drive(VetraDatabaseRoad, PageImport);
+    Choose(VetraDatabaseRoad);
+    m_boxes.ScriptAnswer(MessageButton::No);
+    Next();
+    ASSERT_TRUE(m_form->TerminateRequested());
+    ASSERT_FALSE(FileExists(m_copy));
+
+    // A second press neither imports again nor leaves a copy behind.
+    Next();
+    EXPECT_EQ(m_form->imports.size(), 1u);
+    EXPECT_FALSE(FileExists(m_copy));
+    EXPECT_EQ(m_boxes.AllShown().size(), 1u);
+    EXPECT_EQ(Page(), PageImport);
+}
+
 TEST_F(FlowTest, NoMs3QuestionWhenEverySignHasItsIndicator)
 {
     Drive(VetraDatabaseRoad, PageControlOffice);
