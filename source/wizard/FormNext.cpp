@@ -2,6 +2,7 @@
 // import of page 4, the writers, and Finish.
 
 #include "wizard/FormWidgets.h"
+#include "wizard/PageTexts.h"
 #include "wizard/mainform.h"
 
 #include "platform/MessageBox.h"
@@ -331,20 +332,11 @@ void TFormMain::PrepareInputPages(InputSource inputSource)
 {
     m_inputSource = inputSource;
     const bool textFiles = inputSource == InputSource::TextFiles;
-    if (textFiles) {
+    if (textFiles)
         m_ipConfig = 0;
-        SetText(m_pConfigTypeMSSLabel, "Please select the 'DEVICE.MSS' file to be imported:");
-        SetHint(m_pMSSEdit, "This edit box requires the path directory and file name of the .MSS file");
-        SetText(m_pFileImportLabel, SigFilePrompt);
-        SetHint(m_pFileEdit, "This edit box requires the path directory and file name of the .SIG file");
-        SetBoxCaption(m_pImportGroup, " SIG File ");
-    } else {
-        SetText(m_pConfigTypeMSSLabel, LinkTypePrompt);
-        SetText(m_pFileImportLabel, DatabasePrompt);
+    ApplyPageTexts(PageTextsFor(textFiles ? PageTextSet::VetraTextFiles : PageTextSet::VetraDatabase));
+    if (!textFiles)
         SetText(m_pFileEdit, m_defaultFileText);
-        SetHint(m_pFileEdit, DatabaseEditHint);
-        SetBoxCaption(m_pImportGroup, " RAV TILM SITE Data ");
-    }
     m_pMSSImportGroup->setVisible(textFiles);
     m_pConfigTypeRadioGroup->setVisible(!textFiles);
 }
