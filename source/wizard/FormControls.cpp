@@ -133,7 +133,7 @@ void FormControls::CreateControls(QWidget* form)
 {
     form->setWindowTitle(QString::fromLatin1(ApplicationTitle));
     form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+                         Qt::WindowCloseButtonHint);
     form->setMinimumSize(460, 300);
 
     m_pQelm2PageControl = Named(new QStackedWidget(form), "m_pQelm2PageControl");
@@ -312,7 +312,8 @@ void FormControls::CreateExportPages()
 {
     m_pTabExport = Named(new QWidget, "m_pTabExport");
     m_pExportLabel = NewLabel("m_pExportLabel",
-                              "Please specify the path directory for the configuration file to be exported:", m_pTabExport);
+                              "Please specify the path directory for the configuration file to be exported:",
+                              m_pTabExport);
     m_pExportFileEdit = Named(new QLineEdit, "m_pExportFileEdit");
     SetHint(m_pExportFileEdit, ExportEditHint);
     m_pExportBrowseButton = NewBrowseButton("m_pExportBrowseButton", BrowseFolderHint, nullptr);
