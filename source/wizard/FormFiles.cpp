@@ -8,15 +8,14 @@
 
 #include "platform/FileOpen.h"
 #include "platform/MessageBox.h"
+#include "platform/NewFile.h"
 #include "platform/WindowMessage.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <new>
@@ -56,20 +55,6 @@ bool ReadWholeFile(const std::string& fileName, std::string& content)
         return false;
     content.resize(static_cast<std::size_t>(size));
     return file.read(content.data(), size) && file.gcount() == size;
-}
-
-bool WriteWhole(int fd, const std::string& content)
-{
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t written = write(fd, content.data() + done, content.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
 }
 
 QLineEdit* ImportEditOf(const TFormMain& form, const QObject* sender)
@@ -154,15 +139,20 @@ bool TFormMain::CopyToTempFile(const std::string& fileName, std::string& copyNam
     } catch (const std::bad_alloc&) {
         return false;
     }
-    const int fd = ::open(NativeFileName(copyName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // The copy is written as a new file and renamed over the copy's name:
+    // a link of that name is replaced, never written through into the file
+    // it names, and a copy cut short replaces nothing.
+    std::string created;
+    const int fd = CreateFileBeside(copyName, created);
     if (fd < 0)
         return false;
     bool copied = WriteWhole(fd, content);
     copied = ::close(fd) == 0 && copied;
-    // A copy cut short is of no use to anyone.
-    if (!copied)
-        std::remove(NativeFileName(copyName).c_str());
-    return copied;
+    const std::string native = NativeFileName(created);
+    if (copied && std::rename(native.c_str(), NativeFileName(copyName).c_str()) == 0)
+        return true;
+    ::unlink(native.c_str());
+    return false;
 }
 
 void TFormMain::DeleteTempFile()

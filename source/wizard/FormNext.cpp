@@ -2,12 +2,15 @@
 // import of page 4, the writers, and Finish.
 
 #include "wizard/FormWidgets.h"
+#include "wizard/PageTexts.h"
 #include "wizard/mainform.h"
 
 #include "platform/MessageBox.h"
 #include "platform/qt/ListBox.h"
 #include "platform/qt/RadioGroup.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPushButton>
 
 #include <filesystem>
@@ -80,10 +83,58 @@ std::string Captioned(const char* progress)
     return std::string(ApplicationTitle) + " - Exporting Configuration File (" + progress + ")";
 }
 
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// While it lives, the user's input to one window and its controls is
+// dropped.
+class InputDiscarder : public QObject {
+public:
+    explicit InputDiscarder(QWidget* window) : m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~InputDiscarder() override { QCoreApplication::instance()->removeEventFilter(this); }
+    InputDiscarder(const InputDiscarder&) = delete;
+    InputDiscarder& operator=(const InputDiscarder&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        return widget && (widget == m_window || m_window->isAncestorOf(widget)) && IsUserInput(event->type());
+    }
+
+private:
+    QWidget* m_window;
+};
+
 } // namespace
 
 void TFormMain::m_pButtonNextClick()
 {
+    // Once the program is ending nothing more is done: Finish tells the
+    // parent tool once, and nothing is imported after the user declined.
+    if (TerminateRequested())
+        return;
     std::string error;
     const int page = ActivePageIndex();
     if (m_configType == ConfigType::NotChosen)
@@ -100,6 +151,9 @@ void TFormMain::m_pButtonNextClick()
         NextInSignFlow(page, error);
     if (TerminateRequested())
         return;
+    // Next on these pages runs an import or an export.
+    if (page == PageImport || page == PageExport || page == PageExportIp)
+        DiscardQueuedInput();
     UpdateNavigationButtons();
     if (!error.empty())
         CurrentMessageBox().ShowError(error);
@@ -278,20 +332,11 @@ void TFormMain::PrepareInputPages(InputSource inputSource)
 {
     m_inputSource = inputSource;
     const bool textFiles = inputSource == InputSource::TextFiles;
-    if (textFiles) {
+    if (textFiles)
         m_ipConfig = 0;
-        SetText(m_pConfigTypeMSSLabel, "Please select the 'DEVICE.MSS' file to be imported:");
-        SetHint(m_pMSSEdit, "This edit box requires the path directory and file name of the .MSS file");
-        SetText(m_pFileImportLabel, SigFilePrompt);
-        SetHint(m_pFileEdit, "This edit box requires the path directory and file name of the .SIG file");
-        SetBoxCaption(m_pImportGroup, " SIG File ");
-    } else {
-        SetText(m_pConfigTypeMSSLabel, LinkTypePrompt);
-        SetText(m_pFileImportLabel, DatabasePrompt);
+    ApplyPageTexts(PageTextsFor(textFiles ? PageTextSet::VetraTextFiles : PageTextSet::VetraDatabase));
+    if (!textFiles)
         SetText(m_pFileEdit, m_defaultFileText);
-        SetHint(m_pFileEdit, DatabaseEditHint);
-        SetBoxCaption(m_pImportGroup, " RAV TILM SITE Data ");
-    }
     m_pMSSImportGroup->setVisible(textFiles);
     m_pConfigTypeRadioGroup->setVisible(!textFiles);
 }
@@ -447,6 +492,15 @@ std::string TFormMain::WriteSignFiles()
                                     m_ipConfig, m_inputSource)
                ? std::string()
                : m_exportFileName;
+}
+
+void TFormMain::DiscardQueuedInput()
+{
+    // Clicks and keys given while a step ran wait in the queue until it ends;
+    // they were meant for the page they were given on, so a double click on
+    // page 9 must not press Finish on page 11.
+    const InputDiscarder discarder(this);
+    QCoreApplication::processEvents();
 }
 
 void TFormMain::NextFinish()

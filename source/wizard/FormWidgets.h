@@ -41,10 +41,3 @@ inline void SetRowVisible(QLabel* label, QLineEdit* edit, bool visible)
     label->setVisible(visible);
     edit->setVisible(visible);
 }
-
-// Page texts that more than one step sets.
-inline constexpr const char* LinkTypePrompt = "Please select the required configuration type:";
-inline constexpr const char* DatabasePrompt = "Please select RAV TILM Site Data database to be imported:";
-inline constexpr const char* SigFilePrompt = "Please select the 'DEVICE.SIG' file to be imported:";
-inline constexpr const char* DatabaseEditHint =
-    "This edit box requires the path directory and file name of the database";

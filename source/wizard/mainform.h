@@ -1,8 +1,9 @@
 #pragma once
-// The wizard's one window: twelve pages in a stack with hidden tabs, the
-// wizard state that the importers and writers read, the two network trees,
-// and the list pages on which the user picks the part of the network to
-// export.
+// The wizard's one window: the wizard state that the importers and writers
+// read (with FormImport's, the two network trees among it), the operations
+// of the page flow, the list pages on which the user picks the part of the
+// network to export, and the event handlers. The controls themselves are
+// FormControls.
 
 #include "configuration/BexorRcc.h"
 #include "configuration/ConfigType.h"
@@ -10,9 +11,9 @@
 #include "configuration/SignRcc.h"
 #include "export/Exportfile.h"
 #include "import/FormImport.h"
-#include "platform/FileDialog.h"
 #include "platform/SysUtils.h"
 #include "wizard/Application.h"
+#include "wizard/FormControls.h"
 
 #include <QWidget>
 
@@ -25,14 +26,8 @@
 
 class ListBox;
 class QCloseEvent;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStackedWidget;
-class QStatusBar;
 class Qelm2Device;
-class RadioGroup;
+struct PageTexts;
 
 
 // The page road the wizard follows, from the tool and its TQ40 mode.
@@ -54,7 +49,7 @@ enum WizardPage : int {
     PageFinish = 11,
 };
 
-class TFormMain : public QWidget, public FormImport {
+class TFormMain : public QWidget, public FormImport, public FormControls {
     Q_OBJECT
 
 public:
@@ -117,8 +112,9 @@ public:
     void UpdateNavigationButtons();
 
     // Copies the user's database byte for byte to a file beside it with the
-    // extension ".TMP", replacing a file of that name; true when the copy,
-    // named in `copyName`, is complete.
+    // extension ".TMP", replacing a file or link of that name (a link itself,
+    // not the file it names); true when the copy, named in `copyName`, is
+    // complete.
     bool CopyToTempFile(const std::string& fileName, std::string& copyName);
     // Deletes the temporary copy made on the import page, if it is still
     // there; nothing else is ever deleted.
@@ -151,105 +147,6 @@ public:
     // The temporary copy this run made and has not yet deleted, or empty.
     std::string m_tempFileName;
 
-    // Controls, under the names the rest of the program knows them by.
-    QStackedWidget* m_pQelm2PageControl;
-    QLabel* m_pVersionLabel;
-    QPushButton* m_pButtonClose;
-    QPushButton* m_pButtonBack;
-    QPushButton* m_pButtonNext;
-    QStatusBar* m_pStatusBar;
-
-    QWidget* m_pTabNoSwitch;
-    QLabel* m_pWelcomeLabel;
-    RadioGroup* m_pConfigRadioGroup;
-
-    QWidget* m_pTabTQ40Mode;
-    QLabel* m_pLabelTQ40Mode;
-    RadioGroup* m_pTQ40ModeRadioGroup;
-
-    QWidget* m_pTabVerSwitch;
-    QLabel* m_pLabelBexorVers;
-    RadioGroup* m_pBexorVerRadioGroup;
-    RadioGroup* m_pInputSourceRadioGroup;
-
-    QWidget* m_pTabConfigTypeSelect;
-    QLabel* m_pConfigTypeMSSLabel;
-    RadioGroup* m_pConfigTypeRadioGroup;
-    QGroupBox* m_pMSSImportGroup;
-    QLineEdit* m_pMSSEdit;
-    QPushButton* m_pMSSBrowseButton;
-
-    QWidget* m_pTabImportSelect;
-    QLabel* m_pFileImportLabel;
-    QGroupBox* m_pImportGroup;
-    QLineEdit* m_pFileEdit;
-    QPushButton* m_pImportBrowseButton;
-
-    QWidget* m_pTabCoSelect;
-    QLabel* m_pCoLabel;
-    ListBox* m_pControlOfficeListBox;
-    QGroupBox* m_pCoGroupBox;
-    QLabel* m_pCoElecAddLabel;
-    QLineEdit* m_pCoElecAddEdit;
-    QLabel* m_pCoDetail1Label;
-    QLineEdit* m_pCoDetail1Edit;
-    QLabel* m_pCoIssueNoLabel;
-    QLineEdit* m_pCoIssueNoEdit;
-
-    QWidget* m_pTabLccSelect;
-    QLabel* m_pLccLabel;
-    ListBox* m_pLccListBox;
-    QGroupBox* m_pLccGroupBox;
-    QLabel* m_pLccGeogAddLabel;
-    QLineEdit* m_pLccGeogAddEdit;
-    QLabel* m_pLccElecAddLabel;
-    QLineEdit* m_pLccElecAddEdit;
-    QLabel* m_pLccTypeLabel;
-    QLineEdit* m_pLccTypeEdit;
-    QLabel* m_pIPAddressLabel;
-    QLineEdit* m_pIPAddressEdit;
-
-    QWidget* m_pTabTprSelect;
-    QLabel* m_pTprLabel;
-    ListBox* m_pTprListBox;
-    QGroupBox* m_pTprGroupBox;
-    QLabel* m_pTprElecAddLabel;
-    QLineEdit* m_pTprElecAddEdit;
-    QLabel* m_pTprGeogAddLabel;
-    QLineEdit* m_pTprGeogAddEdit;
-
-    QWidget* m_pTabOsSelect;
-    QLabel* m_pOsLabel;
-    ListBox* m_pDevListBox;
-    QGroupBox* m_pDeviceGroupBox;
-    QLabel* m_pElecAddLabel;
-    QLineEdit* m_pElecAddEdit;
-    QLabel* m_pGeogAddLabel;
-    QLineEdit* m_pGeogAddEdit;
-    QLabel* m_pDetail1Label;
-    QLineEdit* m_pDetail1Edit;
-    QLabel* m_pDetail2Label;
-    QLineEdit* m_pDetail2Edit;
-
-    QWidget* m_pTabExport;
-    QLabel* m_pExportLabel;
-    QGroupBox* m_pGroupBoxExport;
-    QLineEdit* m_pExportFileEdit;
-    QPushButton* m_pExportBrowseButton;
-
-    QWidget* m_pTabExportIP;
-    QLabel* m_pExportIPLabel;
-    QGroupBox* m_pGroupBoxExportIP;
-    QLineEdit* m_pExportIPFileEdit;
-    QPushButton* m_pExportIPBrowseButton;
-
-    QWidget* m_pTabFinish;
-    QLabel* m_pFinishLabel;
-    QLabel* m_pFinishLabel2;
-
-    std::unique_ptr<FileDialog> m_pOpenDialog;
-    std::unique_ptr<FileDialog> m_pSaveDialog;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -260,13 +157,10 @@ protected:
     virtual bool RunSigImport(const std::string& path);
 
 private:
-    void CreateControls();
-    void CreateToolPages();
-    void CreateFilePages();
-    void CreateListPages();
-    void CreateExportPages();
     void ConnectEvents();
     void ConfigureFlowPages(WizardFlow flow);
+    // Sets the page texts of one set of the table (PageTexts.h).
+    void ApplyPageTexts(const PageTexts& texts);
 
     // Runs an event handler with the given arguments; an exception it raises
     // is shown in the standard error box, and the wizard goes on.
@@ -298,6 +192,10 @@ private:
     void NextInKaveFlow(int page, std::string& error);
     void NextInSignFlow(int page, std::string& error);
     void NextFinish();
+    // Delivers the events waiting in the queue, dropping the user's input to
+    // the form among them: input given while an import or an export ran is
+    // not taken as the next step.
+    void DiscardQueuedInput();
     // The link type chosen on page 3; false when none is.
     bool TakeLinkType();
     // Pages 3 and 4 of the Vetra flow for the input source chosen on page 2.
@@ -332,11 +230,16 @@ private:
     void m_pTprListBoxClick();
     void m_pDevListBoxClick();
 
-    void AddListItem(ListBox* list, const std::string& text, Qelm2Device* device, bool preselect);
+    // Adds an item and its map entry; returns the item's index.
+    int AddListItem(ListBox* list, const std::string& text, Qelm2Device* device, bool preselect);
     bool LinkMatches(const Qelm2Device& device) const;
-    // The role a KAVE LCC item stands for: 1 master (" M"), 2 slave (" S"),
-    // 0 single. Only a master/slave LCC's items carry a suffix.
+    // The role the KAVE LCC list's item stands for (LccSingle, LccMaster or LccSlave); single for an
+    // item of another list.
     std::uint8_t LccItemRole(int index) const;
 
+    // Wizard state of the form's own.
     bool m_terminateRequested = false;
+    // Item index of the KAVE LCC list to the role that item stands for,
+    // recorded by its fill beside m_listIndexMap.
+    std::map<int, std::uint8_t> m_lccItemRoles;
 };

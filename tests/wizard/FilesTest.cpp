@@ -234,6 +234,41 @@ TEST_F(FlowTest, AFileOfTheCopysNameIsReplacedOnlyWhenTheUserSaysSo)
     EXPECT_EQ(m_boxes.AllShown().size(), 2u);
 }
 
+TEST_F(FlowTest, ALinkOfTheCopysNameIsReplacedNotWrittenThrough)
+{
+    // The run ends with Finish or with Close; either way the file the link
+    // named is the user's and stays as it was.
+    for (const bool finish : {true, false}) {
+        SCOPED_TRACE(finish ? "finish" : "close");
+        Restart();
+        const std::string usersFile = m_folder.File("notes.txt");
+        WriteFile(usersFile, "the user's own file");
+        std::filesystem::create_symlink(usersFile, m_copy);
+        Drive(KaveRoad, PageImport);
+        Choose(KaveRoad);
+        m_boxes.ScriptAnswer(MessageButton::Yes);
+        Next();
+        ASSERT_EQ(Page(), PageControlOffice);
+        EXPECT_EQ(ReadFile(usersFile), "the user's own file");
+        EXPECT_FALSE(std::filesystem::is_symlink(m_copy));
+        ASSERT_EQ(m_form->imports.size(), 1u);
+        EXPECT_EQ(m_form->imports[0].content, "site database bytes");
+
+        Follow(KaveRoad, PageFinish);
+        if (finish) {
+            Next();
+            EXPECT_TRUE(m_form->TerminateRequested());
+        } else {
+            m_boxes.ScriptAnswer(MessageButton::Yes);
+            m_form->m_pButtonClose->click();
+            EXPECT_FALSE(m_form->isVisible());
+        }
+        EXPECT_EQ(ReadFile(usersFile), "the user's own file");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(m_copy)));
+        EXPECT_EQ(ReadFile(m_database), "site database bytes");
+    }
+}
+
 TEST_F(FlowTest, ACopyThatFailsIsReportedAndLeavesNothingBehind)
 {
     Drive(KaveRoad, PageImport);
@@ -469,6 +504,27 @@ TEST_F(FlowTest, TheMs3QuestionGoesOnOrEndsTheProgram)
         EXPECT_EQ(ReadFile(m_mss), "mss");
         EXPECT_EQ(ReadFile(m_sig), "sig");
     }
+}
+
+TEST_F(FlowTest, NextDoesNothingOnceTheUserDeclinedTheMs3Question)
+{
+    m_form->onDatabase = [](FlowForm& form) {
+        BuildMs3Tree(form.m_signRcc);
+        return true;
+    };
+    Drive(VetraDatabaseRoad, PageImport);
+    Choose(VetraDatabaseRoad);
+    m_boxes.ScriptAnswer(MessageButton::No);
+    Next();
+    ASSERT_TRUE(m_form->TerminateRequested());
+    ASSERT_FALSE(FileExists(m_copy));
+
+    // A second press neither imports again nor leaves a copy behind.
+    Next();
+    EXPECT_EQ(m_form->imports.size(), 1u);
+    EXPECT_FALSE(FileExists(m_copy));
+    EXPECT_EQ(m_boxes.AllShown().size(), 1u);
+    EXPECT_EQ(Page(), PageImport);
 }
 
 TEST_F(FlowTest, NoMs3QuestionWhenEverySignHasItsIndicator)
