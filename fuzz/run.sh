@@ -16,6 +16,11 @@ targets=("$@")
 
 "$root/fuzz/build.sh"
 
+# The targets' input files, left behind by a run that ends in a finding, stay
+# in the build folder until the next run.
+export TMPDIR="$build/tmp"
+rm -rf "$TMPDIR"
+mkdir -p "$TMPDIR"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build/findings"
