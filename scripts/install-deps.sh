@@ -10,6 +10,7 @@ packages=(
   mdbtools mdbtools-dev libmdb3 libglib2.0-dev
   locales
   libx11-dev xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()
