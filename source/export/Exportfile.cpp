@@ -3,8 +3,11 @@
 #include "platform/SysUtils.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -20,18 +23,43 @@ std::string SourceDatabaseName(const std::string& sourceFile)
 
 namespace {
 
-// Creates a new, unique file beside the target (hidden, named after it), with
-// the permissions a new file gets from the user's umask. -1 on failure.
-int CreateFileBeside(const std::string& fileName, std::string& created)
+// The file that writing to `path` changes: the path itself, or the file that
+// a symbolic link there names, through every link of a chain, as editors
+// write through links. Empty for a chain that does not end.
+std::string FileThroughLinks(std::string path)
 {
-    auto slash = fileName.rfind('/');
+    for (int depth = 0; depth < 40; ++depth) {
+        char link[PATH_MAX + 1];
+        const ssize_t length = readlink(path.c_str(), link, PATH_MAX);
+        if (length < 0)
+            return path;
+        std::string named(link, static_cast<std::size_t>(length));
+        const auto slash = path.rfind('/');
+        if (named.front() != '/' && slash != std::string::npos)
+            named = path.substr(0, slash + 1) + named;
+        path = std::move(named);
+    }
+    return {};
+}
+
+// Creates a new, unique file beside the target (hidden, named after it), with
+// the permissions a new file gets from the user's umask. -1 on failure, with
+// errno set by the last attempt.
+int CreateFileBeside(const std::string& path, std::string& created)
+{
+    auto slash = path.rfind('/');
     auto nameStart = slash == std::string::npos ? 0 : slash + 1;
-    // The name is shortened so that the new name stays within a folder entry.
-    std::string prefix = fileName.substr(0, nameStart) + "." + fileName.substr(nameStart, 200) + ".";
+    // The name is shortened, at the start of a UTF-8 character, so that the
+    // new name stays within a folder entry.
+    std::size_t nameLength = std::min<std::size_t>(path.size() - nameStart, 200);
+    while (nameLength > 0 && nameStart + nameLength < path.size() &&
+           (static_cast<unsigned char>(path[nameStart + nameLength]) & 0xC0) == 0x80)
+        --nameLength;
+    std::string prefix = path.substr(0, nameStart) + "." + path.substr(nameStart, nameLength) + ".";
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         created = prefix + IntToStr(getpid()) + "-" + IntToStr(++counter);
-        int fd = open(NativeFileName(created).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        int fd = open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -55,6 +83,21 @@ bool WriteWhole(int fd, const std::string& text)
     return true;
 }
 
+// Writes, flushes to the disk and closes; false when any of it fails.
+bool WriteAndClose(int fd, const std::string& text)
+{
+    bool written = WriteWhole(fd, text) && fsync(fd) == 0;
+    return close(fd) == 0 && written;
+}
+
+// For a file that may be written in a folder that may not: the text replaces
+// its content where it is.
+bool WriteInPlace(const std::string& path, const std::string& text)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    return fd >= 0 && WriteAndClose(fd, text);
+}
+
 } // namespace
 
 bool WriteExportFile(const std::string& fileName, const std::optional<std::string>& text)
@@ -63,23 +106,31 @@ bool WriteExportFile(const std::string& fileName, const std::optional<std::strin
         return true;
     if (fileName.empty())
         return false;
+    const std::string target = FileThroughLinks(NativeFileName(fileName));
+    if (target.empty())
+        return false;
+    struct stat existing {};
+    const bool exists = stat(target.c_str(), &existing) == 0;
     // A file the user may not write stays as it is, as it would when written
     // in place.
-    const std::string target = NativeFileName(fileName);
-    if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0)
+    if (exists && access(target.c_str(), W_OK) != 0)
         return false;
 
     std::string created;
-    int fd = CreateFileBeside(fileName, created);
-    if (fd < 0)
+    int fd = CreateFileBeside(target, created);
+    if (fd < 0) {
+        // No new file may be made in the folder, but the file may be written.
+        if ((errno == EACCES || errno == EPERM) && exists && S_ISREG(existing.st_mode))
+            return WriteInPlace(target, *text);
         return false;
-    // Flushed to the disk before it replaces the target, so that a crash
-    // cannot leave an empty file in the target's place.
-    bool written = WriteWhole(fd, *text) && fsync(fd) == 0;
-    written = close(fd) == 0 && written;
-    const std::string native = NativeFileName(created);
-    if (written && std::rename(native.c_str(), target.c_str()) == 0)
+    }
+    // The new file keeps what the user set on the one it replaces, and is
+    // flushed to the disk before it takes its place, so that a crash cannot
+    // leave an empty file there.
+    const bool modeKept = !exists || fchmod(fd, existing.st_mode & 07777) == 0;
+    const bool written = WriteAndClose(fd, *text) && modeKept;
+    if (written && std::rename(created.c_str(), target.c_str()) == 0)
         return true;
-    unlink(native.c_str());
+    unlink(created.c_str());
     return false;
 }
