@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -27,6 +29,14 @@ std::vector<std::string> FolderEntries(const std::filesystem::path& folder)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Two upper-case hex digits of the low 8 bits, then "H".
+std::string ByteHex(int value)
+{
+    char text[4];
+    std::snprintf(text, sizeof text, "%02XH", value & 0xFF);
+    return text;
 }
 
 mode_t Mode(const std::string& fileName)
@@ -83,6 +93,25 @@ TEST(Exportfile, TextLinesEndInCrLf)
     text.Append("; End of File");
     EXPECT_EQ(text.Text(), "! Header\r\n\r\n4\t\t! Data Issue Number\r\n\tx\r\n; End of File");
     EXPECT_EQ(text.Take(), "! Header\r\n\r\n4\t\t! Data Issue Number\r\n\tx\r\n; End of File");
+}
+
+TEST(Exportfile, TextTakesNumbersAndGrowsPastItsReservedRoom)
+{
+    ExportText text;
+    text.Reserve(8);
+    text.Line(Decimal{0}, ",", Decimal{-5}, ",", Decimal{INT64_MIN}, ",", Decimal{INT64_MAX});
+    text.Line(HexByte{0}, HexByte{10}, HexByte{255}, HexByte{256}, HexByte{-1}, HexByte{0x1234});
+    std::string expected = "0,-5,-9223372036854775808,9223372036854775807\r\n00H0AHFFH00HFFH34H\r\n";
+    // Many small parts, far beyond the room reserved.
+    for (int i = 0; i < 5000; ++i) {
+        text.Append(HexByte{i}, ",");
+        expected += ByteHex(i) + ",";
+    }
+    text.Line();
+    expected += "\r\n";
+    EXPECT_EQ(text.Text(), expected);
+    EXPECT_EQ(text.Take(), expected);
+    EXPECT_EQ(text.Text(), "");
 }
 
 TEST(Exportfile, WriteReplacesTheTargetWithTheExactBytes)
