@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -55,7 +56,8 @@ int InChildProcess(const std::function<bool()>& call, rlim_t sizeLimit = RLIM_IN
         return -1;
     const pid_t child = fork();
     if (child == 0) {
-        if (geteuid() == 0 && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0 || geteuid() == 0))
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+                               setuid(nobody->pw_uid) != 0 || geteuid() == 0))
             _exit(2);
         // A write past the limit fails instead of ending the process.
         signal(SIGXFSZ, SIG_IGN);
