@@ -1,19 +1,26 @@
 // Times the KAVE writer on large trees: outstations of four three-lane sites
 // under one LCC, all selected. For each size it prints the time to build the
-// text and to write it, and the time of a plain stream write of as many bytes,
-// so that the writer's cost per outstation can be seen to stay constant.
+// text and to write it, and the time of a plain write of the same bytes with
+// the same flush to disk, the medians of five runs, so that the writer's cost
+// per outstation can be seen to stay constant. The text and its write should
+// take at most twice the plain write: the exit status is 1 when they take
+// more at the full size.
 //   kave_benchmark [outstations]   (default 10000; also runs a quarter and a half)
 
 #include "configuration/BexorRcc.h"
 #include "export/Exportfile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,30 +66,66 @@ void BuildTree(BexorRcc& rcc, int outstations)
     }
 }
 
-void Run(int outstations, const std::filesystem::path& folder)
+constexpr int kRuns = 5;
+constexpr double kTarget = 2.0;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The floor: the bytes written to a new file in one piece, flushed to the
+// disk and closed, as the writer does before it renames its file.
+bool PlainWrite(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::filesystem::remove(file);
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = write(fd, data, left);
+        if (written <= 0)
+            break;
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    const bool flushed = left == 0 && fsync(fd) == 0;
+    return close(fd) == 0 && flushed;
+}
+
+// The ratio of the text and its write to the plain write.
+double Run(int outstations, const std::filesystem::path& folder)
 {
     BexorRcc rcc;
     BuildTree(rcc, outstations);
 
-    auto start = Clock::now();
-    auto text = KaveConfigurationText(rcc, "site.TMP", 8, 0, KaveFileKind::bcf, Now());
-    double build = Seconds(start);
-    start = Clock::now();
-    bool written = WriteExportFile((folder / "site.bcf").string(), text);
-    double write = Seconds(start);
+    std::vector<double> builds, writes, plainWrites;
+    bool written = true;
+    std::size_t size = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        auto start = Clock::now();
+        auto text = KaveConfigurationText(rcc, "site.TMP", 8, 0, KaveFileKind::bcf, Now());
+        builds.push_back(Seconds(start));
+        start = Clock::now();
+        written = WriteExportFile((folder / "site.bcf").string(), text) && written;
+        writes.push_back(Seconds(start));
 
-    start = Clock::now();
-    {
-        std::ofstream plain(folder / "plain.bin", std::ios::binary);
-        plain.write(text->data(), static_cast<std::streamsize>(text->size()));
+        start = Clock::now();
+        written = PlainWrite(folder / "plain.bin", *text) && written;
+        plainWrites.push_back(Seconds(start));
+        size = text->size();
     }
-    double plainWrite = Seconds(start);
-
-    double megabytes = static_cast<double>(text->size()) / 1e6;
-    std::printf("%6d outstations, %6.2f MB: text %.3f s (%.2f us per outstation), write %.3f s%s, "
-                "together %.1f MB/s; plain write %.3f s (%.1f MB/s)\n",
+    const double build = Median(builds), write = Median(writes), plainWrite = Median(plainWrites);
+    const double megabytes = static_cast<double>(size) / 1e6;
+    const double ratio = (build + write) / plainWrite;
+    std::printf("%6d outstations, %6.2f MB: text %.3f s (%.2f us per outstation), write %.3f s%s; "
+                "plain write %.3f s; text and write %.2f times the plain write (target %.1f)\n",
                 outstations, megabytes, build, build * 1e6 / outstations, write, written ? "" : " FAILED",
-                megabytes / (build + write), plainWrite, megabytes / plainWrite);
+                plainWrite, ratio, kTarget);
+    return written ? ratio : kTarget + 1;
 }
 
 } // namespace
@@ -99,8 +142,9 @@ int main(int argc, char** argv)
         std::perror("mkdtemp");
         return 1;
     }
+    double ratio = 0;
     for (int size : {outstations / 4, outstations / 2, outstations})
-        Run(size, pattern);
+        ratio = Run(size, pattern);
     std::filesystem::remove_all(pattern);
-    return 0;
+    return ratio <= kTarget ? 0 : 1;
 }

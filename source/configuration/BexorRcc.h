@@ -80,6 +80,11 @@ public:
     void GetDefaultLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const;
     void GetDefaultLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const;
     void GetDefaultLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const;
+    // The tables whole, for a writer that reads a row at a time.
+    const LaneTable& DefaultLaneFallFlowTable() const { return m_laneFallFlow; }
+    const LaneTable& DefaultLaneRiseFlowTable() const { return m_laneRiseFlow; }
+    const LaneTable& DefaultLaneFallSpeedTable() const { return m_laneFallSpeed; }
+    const LaneTable& DefaultLaneRiseSpeedTable() const { return m_laneRiseSpeed; }
 
     // Remembers the control office that a known code names (an unknown code
     // keeps the one remembered before, also across Clear) and selects it if

@@ -62,6 +62,11 @@ public:
     void GetLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const;
     void GetLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const;
     void GetLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const;
+    // The tables whole, for a writer that reads a row at a time.
+    const LaneTable& LaneFallFlowTable() const { return m_laneFallFlow; }
+    const LaneTable& LaneRiseFlowTable() const { return m_laneRiseFlow; }
+    const LaneTable& LaneFallSpeedTable() const { return m_laneFallSpeed; }
+    const LaneTable& LaneRiseSpeedTable() const { return m_laneRiseSpeed; }
 
     // Fills record [laneNum]; a lane number outside 0 to 7 stores nothing.
     void SetLaneParameters(std::int32_t laneNum, std::int32_t hioccOccPeriod, std::int32_t hioccOccThreshold,

@@ -6,7 +6,11 @@
 #include "configuration/ConfigType.h"
 #include "platform/DateTime.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,24 +25,90 @@ inline constexpr char NotSpecifiedText[] = "Not Specified";
 // The RS485 link, 0 to 3, of a device address: its top two bits.
 std::uint8_t GetLinkNumber(std::uint8_t address);
 
-// The text of an output file while it is built.
+// Parts of a line that are written straight into the text, without a text
+// of their own: a number in decimal (a minus sign when negative, no leading
+// zeros), and the low 8 bits of a value as two upper-case hexadecimal digits
+// followed by "H" (10 gives 0AH).
+struct Decimal {
+    std::int64_t value;
+};
+struct HexByte {
+    std::int32_t value;
+};
+
+// The text of an output file while it is built, in one buffer. The parts of
+// each call are written straight into its room, which grows only when it
+// runs out.
 class ExportText {
 public:
+    // Room for that many bytes, so that a large file is not moved while it
+    // grows.
+    void Reserve(std::size_t bytes)
+    {
+        if (bytes > m_buffer.size())
+            m_buffer.resize(bytes);
+    }
+    // Appends the parts, without a line end, for a line built piece by piece
+    // or a last line that has none.
+    template <typename... Parts>
+    void Append(const Parts&... parts)
+    {
+        char* out = Room((MostBytes(parts) + ... + 0));
+        ((out = Put(out, parts)), ...);
+        m_size = static_cast<std::size_t>(out - m_buffer.data());
+    }
     // Appends the parts, then CR LF; with no parts, an empty line.
     template <typename... Parts>
     void Line(const Parts&... parts)
     {
-        (m_text.append(std::string_view(parts)), ...);
-        m_text.append("\r\n");
+        Append(parts..., std::string_view("\r\n", 2));
     }
-    // Appends without a line end, for a last line that has none.
-    void Append(std::string_view text) { m_text.append(text); }
 
-    const std::string& Text() const { return m_text; }
-    std::string Take() { return std::move(m_text); }
+    std::string_view Text() const { return {m_buffer.data(), m_size}; }
+    // The text; the builder starts again empty.
+    std::string Take()
+    {
+        m_buffer.resize(m_size);
+        std::string text = std::move(m_buffer);
+        m_buffer.clear();
+        m_size = 0;
+        return text;
+    }
 
 private:
-    std::string m_text;
+    static constexpr std::size_t kDecimalBytes = 20;
+
+    // Where the next `bytes` bytes go.
+    char* Room(std::size_t bytes)
+    {
+        if (m_buffer.size() - m_size < bytes)
+            m_buffer.resize(std::max(2 * m_buffer.size(), m_size + bytes));
+        return m_buffer.data() + m_size;
+    }
+
+    static std::size_t MostBytes(std::string_view text) { return text.size(); }
+    static std::size_t MostBytes(Decimal) { return kDecimalBytes; }
+    static std::size_t MostBytes(HexByte) { return 3; }
+
+    static char* Put(char* out, std::string_view text)
+    {
+        if (!text.empty())
+            std::memcpy(out, text.data(), text.size());
+        return out + text.size();
+    }
+    static char* Put(char* out, Decimal number) { return std::to_chars(out, out + kDecimalBytes, number.value).ptr; }
+    static char* Put(char* out, HexByte byte)
+    {
+        static constexpr char kHexDigits[] = "0123456789ABCDEF";
+        out[0] = kHexDigits[(byte.value >> 4) & 15];
+        out[1] = kHexDigits[byte.value & 15];
+        out[2] = 'H';
+        return out + 3;
+    }
+
+    // Its first m_size bytes are the text; the rest is room.
+    std::string m_buffer;
+    std::size_t m_size = 0;
 };
 
 // The user's database as the headers name it: the file the tree was read
@@ -48,9 +118,12 @@ std::string SourceDatabaseName(const std::string& sourceFile);
 // Writes a built file. With no text nothing is opened, and an existing file
 // keeps its content: the result is true. Otherwise the text goes unchanged to
 // a new file in the target's folder, which then replaces the target, so a
-// failure leaves neither a partial file nor a damaged earlier one. False when
-// the file could not be created, written whole, closed or put in place, or
-// when an existing target may not be written.
+// failure leaves neither a partial file nor a damaged earlier one. A target
+// that is a symbolic link stays one: the file it names is replaced. A
+// replaced file's permissions stay as they were. An existing file that may
+// be written in a folder that may not is written in place. False when the
+// file could not be created, written whole, closed or put in place, or when
+// an existing target may not be written.
 bool WriteExportFile(const std::string& fileName, const std::optional<std::string>& text);
 
 // The kind of KAVE file, from the output file's extension.

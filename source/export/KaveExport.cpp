@@ -7,11 +7,11 @@
 #include "configuration/LaneTable.h"
 #include "configuration/Conversions.h"
 #include "platform/FloatFormat.h"
-#include "platform/SysUtils.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 // The loop codes are defined by single-precision arithmetic.
@@ -36,19 +36,6 @@ constexpr std::int32_t kHiocc2Values = 5;
 constexpr std::int32_t kTableValues = 16;
 constexpr std::int32_t kCategoryValues = 8;
 
-// Two upper-case hex digits of the low 8 bits, then "H".
-std::string Hex(std::int32_t value)
-{
-    return ByteToHexText(static_cast<std::uint8_t>(value)) + "H";
-}
-
-// A value of the algorithm block: hex byte and ",".
-void AppendValue(std::string& line, std::int32_t value)
-{
-    line += Hex(value);
-    line += ',';
-}
-
 // trunc((value - offset) / step) in single precision; 0 when the quotient is
 // NaN or beyond a 32-bit integer.
 std::int32_t LoopCode(float value, float offset)
@@ -72,6 +59,24 @@ std::int32_t Decimetres(float metres)
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
+
+// The text of a loop spacing or length; the last one is kept, since the
+// sites of a network mostly share their loop dimensions.
+class LoopDimensionText {
+public:
+    const std::string& operator()(float metres)
+    {
+        if (m_text.empty() || std::memcmp(&metres, &m_metres, sizeof metres) != 0) {
+            m_metres = metres;
+            m_text = FloatToStr(metres);
+        }
+        return m_text;
+    }
+
+private:
+    float m_metres = 0;
+    std::string m_text;
+};
 
 // The outstation's record of details.
 struct OutstationDetails {
@@ -101,16 +106,16 @@ struct SiteValues {
 };
 
 // The rise and fall tables of flow or speed, of a site and of the root.
-using SiteTable = void (BexorSite::*)(std::int32_t, std::int32_t, std::int32_t&) const;
-using RootTable = void (BexorRcc::*)(std::int32_t, std::int32_t, std::int32_t&) const;
+using SiteTable = const LaneTable& (BexorSite::*)() const;
+using RootTable = const LaneTable& (BexorRcc::*)() const;
 struct LaneTables {
     SiteTable rise, fall;
     RootTable defaultRise, defaultFall;
 };
-const LaneTables kFlowTables {&BexorSite::GetLaneRiseFlow, &BexorSite::GetLaneFallFlow,
-                              &BexorRcc::GetDefaultLaneRiseFlow, &BexorRcc::GetDefaultLaneFallFlow};
-const LaneTables kSpeedTables {&BexorSite::GetLaneRiseSpeed, &BexorSite::GetLaneFallSpeed,
-                               &BexorRcc::GetDefaultLaneRiseSpeed, &BexorRcc::GetDefaultLaneFallSpeed};
+const LaneTables kFlowTables {&BexorSite::LaneRiseFlowTable, &BexorSite::LaneFallFlowTable,
+                              &BexorRcc::DefaultLaneRiseFlowTable, &BexorRcc::DefaultLaneFallFlowTable};
+const LaneTables kSpeedTables {&BexorSite::LaneRiseSpeedTable, &BexorSite::LaneFallSpeedTable,
+                               &BexorRcc::DefaultLaneRiseSpeedTable, &BexorRcc::DefaultLaneFallSpeedTable};
 
 class KaveWriter {
 public:
@@ -124,15 +129,17 @@ public:
 
 private:
     bool Networked() const { return m_kind == KaveFileKind::k2v || m_kind == KaveFileKind::bcf; }
-    void Value(std::string_view value, std::string_view separator, std::string_view label)
+    template <typename Part>
+    void Value(const Part& value, std::string_view separator, std::string_view label)
     {
         m_text.Line(value, separator, label);
     }
+    std::size_t ExpectedSize(BexorControlOffice& controlOffice) const;
 
     void Header(const std::string& sourceFile, const DateTime& importedOn);
     void ControlOfficeBlock(BexorControlOffice& controlOffice);
-    void LccBlock(BexorLcc& lcc);
-    void TransponderBlock(BexorTransponder& transponder);
+    void LccBlock(BexorLcc& lcc, std::int32_t activeTransponders);
+    void TransponderBlock(BexorTransponder& transponder, std::int32_t selectedOutstations);
     void OutstationSection(BexorOutstation& outstation);
     void OutstationBlock(const BexorOutstation& outstation);
     void CommonConfiguration(const BexorOutstation& outstation, const OutstationDetails& details);
@@ -140,12 +147,14 @@ private:
     void SiteParameters(const std::vector<SiteValues>& sites);
     void SiteControl(const std::vector<SiteValues>& sites);
     void Algorithms(const OutstationDetails& details, const std::vector<SiteValues>& sites);
-    void LengthLine(std::int32_t length) { m_text.Line(Hex(length), ","); }
+    void LengthLine(std::int32_t length) { m_text.Line(HexByte{length}, ","); }
+    // A value of the algorithm block: hex byte and ",".
+    void AlgorithmValue(std::int32_t value) { m_text.Append(HexByte{value}, ","); }
     void HioccAlgorithm(const std::vector<SiteValues>& sites);
     void CategoryAlgorithm(const OutstationDetails& details);
     void Hiocc2Algorithm(const std::vector<SiteValues>& sites);
     SiteValues ReadSite(const BexorSite& site) const;
-    void LaneTableRow(const SiteValues& site, SiteTable own, RootTable defaults, std::string& line) const;
+    void LaneTableRow(const SiteValues& site, SiteTable own, RootTable defaults);
     void TableAlgorithm(const std::vector<SiteValues>& sites, std::int32_t SiteValues::*aggPeriod,
                         std::int32_t SiteValues::*smoothingFactor, const LaneTables& tables);
 
@@ -155,12 +164,16 @@ private:
     bool m_bcfIp;
     std::uint8_t m_ipConfig;
     ExportText m_text;
+    // The sites of the outstation being written; kept to save allocations.
+    std::vector<SiteValues> m_sites;
+    LoopDimensionText m_spacingText, m_lengthText;
 
     // The control office's settings, read once for the whole file.
     std::string m_name;
     std::int32_t m_issueNumber = 0, m_alertRepeatTime = 0, m_vehicleDataReportTime = 0;
     std::int32_t m_loopPairFaultClearance = 0, m_loopPairFaultDetection = 0;
     float m_cat1Length = 0, m_cat2Length = 0, m_cat3Length = 0;
+    std::int32_t m_cat1Decimetres = 0, m_cat2Decimetres = 0, m_cat3Decimetres = 0;
     std::uint8_t m_laneGeneration = 0;
     std::int32_t m_avgPeriod = 0;
     std::string m_ntpServerIpAddress;
@@ -177,20 +190,28 @@ std::optional<std::string> KaveWriter::Build(const std::string& sourceFile, cons
     controlOffice->GetSettings(m_name, m_issueNumber, m_alertRepeatTime, m_vehicleDataReportTime,
                                m_loopPairFaultClearance, m_loopPairFaultDetection, m_cat1Length, m_cat2Length,
                                m_cat3Length, m_laneGeneration, m_avgPeriod, m_ntpServerIpAddress);
+    m_cat1Decimetres = Decimetres(m_cat1Length);
+    m_cat2Decimetres = Decimetres(m_cat2Length);
+    m_cat3Decimetres = Decimetres(m_cat3Length);
+    m_text.Reserve(ExpectedSize(*controlOffice));
     ControlOfficeBlock(*controlOffice);
 
     BexorLcc* lcc = controlOffice->GetFirstLcc();
     if (!lcc)
         return std::nullopt;
     for (; lcc; lcc = controlOffice->GetNextLcc()) {
-        if (!lcc->IsSelected() || lcc->CountActiveTransponders() <= 0)
+        // Each count walks the nodes below: it is taken once.
+        const std::int32_t activeTransponders = lcc->IsSelected() ? lcc->CountActiveTransponders() : 0;
+        if (activeTransponders <= 0)
             continue;
-        LccBlock(*lcc);
+        LccBlock(*lcc, activeTransponders);
         for (BexorTransponder* transponder = lcc->GetFirstTransponder(); transponder;
              transponder = lcc->GetNextTransponder()) {
-            if (!transponder->IsSelected() || transponder->CountSelectedOutstations() <= 0)
+            const std::int32_t selectedOutstations =
+                transponder->IsSelected() ? transponder->CountSelectedOutstations() : 0;
+            if (selectedOutstations <= 0)
                 continue;
-            TransponderBlock(*transponder);
+            TransponderBlock(*transponder, selectedOutstations);
             for (BexorOutstation* outstation = transponder->GetFirstOutstation(); outstation;
                  outstation = transponder->GetNextOutstation())
                 if (outstation->IsSelected())
@@ -199,6 +220,30 @@ std::optional<std::string> KaveWriter::Build(const std::string& sourceFile, cons
     }
     m_text.Line("! End of File");
     return m_text.Take();
+}
+
+// About the size of the file, so that its text is built in one buffer: what
+// an outstation's section takes, and each of its sites with up to four lanes.
+std::size_t KaveWriter::ExpectedSize(BexorControlOffice& controlOffice) const
+{
+    constexpr std::size_t kFixedBytes = 1024, kOutstationBytes = 1300, kSiteBytes = 400;
+    std::size_t bytes = kFixedBytes;
+    for (BexorLcc* lcc = controlOffice.GetFirstLcc(); lcc; lcc = controlOffice.GetNextLcc()) {
+        if (!lcc->IsSelected())
+            continue;
+        for (BexorTransponder* transponder = lcc->GetFirstTransponder(); transponder;
+             transponder = lcc->GetNextTransponder()) {
+            if (!transponder->IsSelected())
+                continue;
+            for (BexorOutstation* outstation = transponder->GetFirstOutstation(); outstation;
+                 outstation = transponder->GetNextOutstation()) {
+                if (!outstation->IsSelected())
+                    continue;
+                bytes += kOutstationBytes + kSiteBytes * static_cast<std::size_t>(outstation->GetSiteCount());
+            }
+        }
+    }
+    return bytes;
 }
 
 void KaveWriter::Header(const std::string& sourceFile, const DateTime& importedOn)
@@ -218,9 +263,9 @@ void KaveWriter::ControlOfficeBlock(BexorControlOffice& controlOffice)
         Value(m_ipConfig == 1 ? "1.0.2" : "1.0.1", "\t\t", "! KAVE Configuration File Version Number");
     if (Networked()) {
         Value(controlOffice.GetElectronicAddress(), "\t", "! Control Office Electronic Address");
-        Value(IntToStr(m_version), "\t\t", "! BEXOR Version");
+        Value(Decimal{m_version}, "\t\t", "! BEXOR Version");
     }
-    Value(IntToStr(m_issueNumber), "\t\t", "! Data Issue Number");
+    Value(Decimal{m_issueNumber}, "\t\t", "! Data Issue Number");
     m_text.Line();
     if (Networked()) {
         // The wizard lets the user choose exactly one LCC.
@@ -229,7 +274,7 @@ void KaveWriter::ControlOfficeBlock(BexorControlOffice& controlOffice)
     }
 }
 
-void KaveWriter::LccBlock(BexorLcc& lcc)
+void KaveWriter::LccBlock(BexorLcc& lcc, std::int32_t activeTransponders)
 {
     Value(lcc.GetElectronicAddress(), "\t", "! LCC Electronic Address");
     Value(lcc.GetGeographicAddress(), "\t", "! LCC Geographic Address");
@@ -248,16 +293,16 @@ void KaveWriter::LccBlock(BexorLcc& lcc)
             Value(m_ntpServerIpAddress, "\t", "! NTP IP Address");
     }
     m_text.Line();
-    Value(IntToStr(lcc.CountActiveTransponders()), "\t\t", "! Number of Transponders");
+    Value(Decimal{activeTransponders}, "\t\t", "! Number of Transponders");
     m_text.Line();
 }
 
-void KaveWriter::TransponderBlock(BexorTransponder& transponder)
+void KaveWriter::TransponderBlock(BexorTransponder& transponder, std::int32_t selectedOutstations)
 {
     Value(transponder.GetElectronicAddress(), "\t", "! Transponder Electronic Address");
     Value(transponder.GetGeographicAddress(), "\t", "! Transponder Geographic Address");
     m_text.Line();
-    Value(IntToStr(transponder.CountSelectedOutstations()), "\t\t", "! Number of Outstations");
+    Value(Decimal{selectedOutstations}, "\t\t", "! Number of Outstations");
     m_text.Line();
 }
 
@@ -268,12 +313,12 @@ void KaveWriter::OutstationSection(BexorOutstation& outstation)
     OutstationBlock(outstation);
     CommonConfiguration(outstation, details);
     LoopConfiguration(outstation, details);
-    std::vector<SiteValues> sites;
+    m_sites.clear();
     for (const BexorSite* site = outstation.GetFirstSite(); site; site = outstation.GetNextSite())
-        sites.push_back(ReadSite(*site));
-    SiteParameters(sites);
-    SiteControl(sites);
-    Algorithms(details, sites);
+        m_sites.push_back(ReadSite(*site));
+    SiteParameters(m_sites);
+    SiteControl(m_sites);
+    Algorithms(details, m_sites);
 }
 
 void KaveWriter::OutstationBlock(const BexorOutstation& outstation)
@@ -283,7 +328,7 @@ void KaveWriter::OutstationBlock(const BexorOutstation& outstation)
     Value(outstation.GetElectronicAddress(), "\t", "! Outstation Electronic Address");
     Value(outstation.GetGeographicAddress(), "\t", "! Outstation Geographic Address");
     if (m_kind == KaveFileKind::ip || m_bcfIp)
-        m_text.Line(outstation.GetIpAddress(), ":", IntToStr(outstation.GetPort()), "\t! Outstation IP Address");
+        m_text.Line(outstation.GetIpAddress(), ":", Decimal{outstation.GetPort()}, "\t! Outstation IP Address");
     if (m_bcfIp) {
         Value(outstation.GetSubnetMask(), "\t", "! Outstation Subnet Mask");
         Value(outstation.GetGateway(), "\t", "! Outstation Gateway Address");
@@ -300,15 +345,15 @@ void KaveWriter::CommonConfiguration(const BexorOutstation& outstation, const Ou
         outstation.GetCommonConfiguration(maxPresenceTime, maxAbsenceTime, oalLoggingControl);
 
     m_text.Line("! Common Configuration");
-    Value(IntToStr(outstation.GetSiteCount()), "\t\t", "! Number of Sites");
-    Value(IntToStr(maxPresenceTime), "\t\t", "! Max Presence Time (1-24 hours)");
-    Value(IntToStr(maxAbsenceTime), "\t\t", "! Max Absence Time (5-250 (x2) hours)");
-    Value(Hex(oalLoggingControl), "\t\t", "! OAL Logging Control (bitmap 00H-07H)");
-    Value(IntToStr(m_vehicleDataReportTime), "\t\t", "! Vehicle Reporting Time (60 seconds)");
-    Value(IntToStr(m_alertRepeatTime), "\t\t", "! Alert Repeat Time (1-240 seconds)");
+    Value(Decimal{outstation.GetSiteCount()}, "\t\t", "! Number of Sites");
+    Value(Decimal{maxPresenceTime}, "\t\t", "! Max Presence Time (1-24 hours)");
+    Value(Decimal{maxAbsenceTime}, "\t\t", "! Max Absence Time (5-250 (x2) hours)");
+    Value(HexByte{oalLoggingControl}, "\t\t", "! OAL Logging Control (bitmap 00H-07H)");
+    Value(Decimal{m_vehicleDataReportTime}, "\t\t", "! Vehicle Reporting Time (60 seconds)");
+    Value(Decimal{m_alertRepeatTime}, "\t\t", "! Alert Repeat Time (1-240 seconds)");
     Value(m_version == 3 ? "NO" : "YES", "\t\t", "! Include Loop Pair Thresholds? (YES | NO)");
-    Value(IntToStr(m_loopPairFaultDetection), "\t\t", "! Loop Pair Fault Detection Threshold (1-32)");
-    Value(IntToStr(m_loopPairFaultClearance), "\t\t", "! Loop Pair Fault Clearance Threshold (1-32)");
+    Value(Decimal{m_loopPairFaultDetection}, "\t\t", "! Loop Pair Fault Detection Threshold (1-32)");
+    Value(Decimal{m_loopPairFaultClearance}, "\t\t", "! Loop Pair Fault Clearance Threshold (1-32)");
     m_text.Line();
 }
 
@@ -317,17 +362,13 @@ void KaveWriter::LoopConfiguration(const BexorOutstation& outstation, const Outs
     m_text.Line("! Loop Configuration");
     m_text.Line("\"", details.description, "\"");
     // Four lines of eight values, commas between the values of a line only.
-    std::string line;
     for (std::int32_t index = 0; index < BexorOutstation::kLoops; ++index) {
         std::int32_t value = 0;
         outstation.GetLoopValue(index, value);
-        line += Hex(value);
-        if (index % 8 == 7) {
-            m_text.Line(line);
-            line.clear();
-        } else {
-            line += ",";
-        }
+        if (index % 8 == 7)
+            m_text.Line(HexByte{value});
+        else
+            m_text.Append(HexByte{value}, ",");
     }
     m_text.Line();
 }
@@ -366,10 +407,9 @@ void KaveWriter::SiteParameters(const std::vector<SiteValues>& sites)
         const SiteValues& site = present ? sites[static_cast<std::size_t>(slot)] : none;
         std::int32_t spacingCode = present ? LoopCode(site.loopSpacing, kLoopSpacingOffset) : 0;
         std::int32_t lengthCode = present ? LoopCode(site.loopLength, kLoopLengthOffset) : 0;
-        m_text.Line(present ? "" : "!", Hex(spacingCode), ",", Hex(lengthCode), ",", Hex(site.numLanes),
-                    "\t! Site ", IntToStr(slot + 1), ": Loop Spacing: ", FloatToStr(site.loopSpacing),
-                    "m; Loop length: ", FloatToStr(site.loopLength), "m; Number of lanes: ",
-                    IntToStr(site.numLanes));
+        m_text.Line(present ? "" : "!", HexByte{spacingCode}, ",", HexByte{lengthCode}, ",", HexByte{site.numLanes},
+                    "\t! Site ", Decimal{slot + 1}, ": Loop Spacing: ", m_spacingText(site.loopSpacing),
+                    "m; Loop length: ", m_lengthText(site.loopLength), "m; Number of lanes: ", Decimal{site.numLanes});
     }
     m_text.Line();
 }
@@ -385,24 +425,23 @@ void KaveWriter::SiteControl(const std::vector<SiteValues>& sites)
     for (int slot = 0; slot < kSiteSlots; ++slot) {
         const bool present = slot < static_cast<int>(sites.size());
         std::int32_t control = present ? sites[static_cast<std::size_t>(slot)].site->GetSiteControl() : 0;
-        m_text.Line(Hex(control), "\t\t! Site ", IntToStr(slot + 1));
+        m_text.Line(HexByte{control}, "\t\t! Site ", Decimal{slot + 1});
     }
     m_text.Line();
 }
 
 // Appends row NumLanes - 1 of a lane table, the site's own or the root's
 // default; 00H for a lane count that has no row.
-void KaveWriter::LaneTableRow(const SiteValues& site, SiteTable own, RootTable defaults, std::string& line) const
+void KaveWriter::LaneTableRow(const SiteValues& site, SiteTable own, RootTable defaults)
 {
     const std::int32_t row = site.numLanes - 1;
     const bool hasRow = row >= 0 && row < kTableLanes;
+    const LaneTable& table = site.defaults ? (m_rcc.*defaults)() : (site.site->*own)();
     for (std::int32_t lane = 0; lane < kTableLanes; ++lane) {
         std::int32_t value = 0;
-        if (hasRow && site.defaults)
-            (m_rcc.*defaults)(row, lane, value);
-        else if (hasRow)
-            (site.site->*own)(row, lane, value);
-        AppendValue(line, value);
+        if (hasRow)
+            table.Get(row, lane, value);
+        AlgorithmValue(value);
     }
 }
 
@@ -412,14 +451,12 @@ void KaveWriter::TableAlgorithm(const std::vector<SiteValues>& sites, std::int32
                                 std::int32_t SiteValues::*smoothingFactor, const LaneTables& tables)
 {
     LengthLine(kTableValues * static_cast<std::int32_t>(sites.size()));
-    std::string line;
     for (const SiteValues& site : sites) {
-        line.clear();
-        AppendValue(line, site.*aggPeriod);
-        AppendValue(line, site.*smoothingFactor);
-        LaneTableRow(site, tables.rise, tables.defaultRise, line);
-        LaneTableRow(site, tables.fall, tables.defaultFall, line);
-        m_text.Line(line);
+        AlgorithmValue(site.*aggPeriod);
+        AlgorithmValue(site.*smoothingFactor);
+        LaneTableRow(site, tables.rise, tables.defaultRise);
+        LaneTableRow(site, tables.fall, tables.defaultFall);
+        m_text.Line();
     }
 }
 
@@ -431,12 +468,10 @@ void KaveWriter::HioccAlgorithm(const std::vector<SiteValues>& sites)
     for (const SiteValues& site : sites)
         length += kHioccValues * (1 + site.Lanes());
     LengthLine(length);
-    std::string line;
     for (const SiteValues& site : sites) {
-        line.clear();
         for (std::int32_t value : {site.hioccSmoothingFactor, site.hioccScanRate, site.hioccArtRaisingLevel,
                                    site.hioccZeroOccupancy})
-            AppendValue(line, value);
+            AlgorithmValue(value);
         for (std::int32_t record = 1; record <= site.Lanes(); ++record) {
             std::int32_t occPeriod = 0, occThreshold = 0, lowerOcc = 0;
             if (site.defaults) {
@@ -447,9 +482,9 @@ void KaveWriter::HioccAlgorithm(const std::vector<SiteValues>& sites)
                 site.site->GetHioccLaneParameters(lookup, occPeriod, occThreshold, lowerOcc);
             }
             for (std::int32_t value : {site.LaneNumber(record), occThreshold, occPeriod, lowerOcc})
-                AppendValue(line, value);
+                AlgorithmValue(value);
         }
-        m_text.Line(line);
+        m_text.Line();
     }
 }
 
@@ -457,11 +492,10 @@ void KaveWriter::HioccAlgorithm(const std::vector<SiteValues>& sites)
 void KaveWriter::CategoryAlgorithm(const OutstationDetails& details)
 {
     LengthLine(kCategoryValues);
-    std::string line;
-    for (std::int32_t value : {15, 1, details.reportingOffset, Decimetres(m_cat1Length), Decimetres(m_cat2Length),
-                               Decimetres(m_cat3Length), std::int32_t(m_laneGeneration), m_avgPeriod})
-        AppendValue(line, value);
-    m_text.Line(line);
+    for (std::int32_t value : {15, 1, details.reportingOffset, m_cat1Decimetres, m_cat2Decimetres, m_cat3Decimetres,
+                               std::int32_t(m_laneGeneration), m_avgPeriod})
+        AlgorithmValue(value);
+    m_text.Line();
 }
 
 // Algorithm 5, HIOCC2: per site its two values, then per lane its five; no
@@ -472,11 +506,9 @@ void KaveWriter::Hiocc2Algorithm(const std::vector<SiteValues>& sites)
     for (const SiteValues& site : sites)
         length += 2 + kHiocc2Values * site.Lanes();
     LengthLine(length);
-    std::string line;
     for (const SiteValues& site : sites) {
-        line.clear();
-        AppendValue(line, site.hiocc2SmoothingFactor);
-        AppendValue(line, site.hiocc2BufferLength);
+        AlgorithmValue(site.hiocc2SmoothingFactor);
+        AlgorithmValue(site.hiocc2BufferLength);
         for (std::int32_t record = 1; record <= site.Lanes(); ++record) {
             std::int32_t current = 0, smooth = 0, artificial = 0, preSet = 0, vehicles = 0;
             if (site.defaults)
@@ -484,9 +516,9 @@ void KaveWriter::Hiocc2Algorithm(const std::vector<SiteValues>& sites)
             else if (record < kLaneRecords)
                 site.site->GetHiocc2LaneParameters(record, current, smooth, artificial, preSet, vehicles);
             for (std::int32_t value : {current, smooth, artificial, preSet, vehicles})
-                AppendValue(line, value);
+                AlgorithmValue(value);
         }
-        m_text.Line(line);
+        m_text.Line();
     }
 }
 

@@ -26,19 +26,27 @@ constexpr char kComControlOffices[] = "tblCOMControlOffices";
 constexpr char kComMarkerDescription[] = "default";
 constexpr int kHighestControlOffice = 100;
 
-// How a marker row is found in each table: by the control-office code in
-// tblCo and tblLcc, by the marker address elsewhere. The data-access layer
-// has no cascading delete, so every table is searched, not only tblCo.
+// How marker rows are found: by what only a marker row holds, an address
+// "def" or the LCC number "d". The data-access layer has no cascading
+// delete, so every table is searched, not only tblCo.
 struct MarkerSearch {
     const char* table;
     const char* column;
-    bool byCode;
+    const char* value;
 };
 constexpr MarkerSearch kMarkerSearches[] = {
-    {"tblCo", "CoAddress", true},         {"tblLcc", "CoAddress", true},
-    {"tblTpr", "DevAddress", false},      {"tblOs", "DevAddress", false},
-    {"tblOsDefaults", "DevAddress", false}, {"tblSite", "DevAddress", false},
-    {"tblSiteDefaults", "DevAddress", false}, {"tblLaneDefaults", "DevAddress", false},
+    {"tblCo", "CoAddress", kMarker},           {"tblLcc", "CoAddress", kMarker},
+    {"tblLcc", "DevAddress", kLccMarker},      {"tblTpr", "DevAddress", kMarker},
+    {"tblOs", "DevAddress", kMarker},          {"tblOsDefaults", "DevAddress", kMarker},
+    {"tblSite", "DevAddress", kMarker},        {"tblSiteDefaults", "DevAddress", kMarker},
+    {"tblLaneDefaults", "DevAddress", kMarker},
+};
+
+// The control-office number and code of this run's marker rows; number 0
+// while no row of tblCOMControlOffices was inserted, and the code "def".
+struct MarkerCode {
+    int number = 0;
+    std::string code = kMarker;
 };
 
 using Columns = std::vector<std::pair<const char*, Variant>>;
@@ -66,50 +74,64 @@ void InsertRow(AdoTable& table, const Columns& columns)
     table.Post();
 }
 
-// Deletes the marker rows carrying the control-office code, and the marker
-// row of tblCOMControlOffices.
-bool DeleteMarkerRows(FormImport& form, const std::string& code, std::string& message)
+// Deletes the marker rows: those of an earlier run that was cut short, and
+// the ones this run inserted. A row of tblCOMControlOffices or tblCo is
+// deleted only when this run inserted it, found by its number or code, which
+// no other row holds; a real office may be described "default".
+bool DeleteMarkerRows(FormImport& form, const MarkerCode& inserted, std::string& message)
 {
     form.SetStatusText("Cleaning up database records: ");
-    if (form.m_hasComControlOffices) {
+    if (inserted.number != 0) {
         if (!OpenMarkerTable(form, kComControlOffices, message))
             return false;
-        DeleteEveryRow(*form.m_pADOTable, "Description", kComMarkerDescription);
+        DeleteEveryRow(*form.m_pADOTable, "ControlOffice", inserted.number);
+        if (!OpenMarkerTable(form, "tblCo", message))
+            return false;
+        DeleteEveryRow(*form.m_pADOTable, "CoAddress", inserted.code);
     }
     for (const MarkerSearch& search : kMarkerSearches) {
         if (!OpenMarkerTable(form, search.table, message))
             return false;
-        DeleteEveryRow(*form.m_pADOTable, search.column, search.byCode ? code : std::string(kMarker));
+        DeleteEveryRow(*form.m_pADOTable, search.column, std::string(search.value));
     }
     return true;
 }
 
-// The lowest control-office number from 1 to 100 that tblCOMControlOffices
-// lacks, or 0 when it holds them all.
-int FreeControlOffice(AdoTable& table)
+// The lowest control-office number from 1 to 100 that neither the open
+// tblCOMControlOffices nor tblCo uses, so that the marker rows' code
+// names no real office; 0 when every number is taken. Leaves tblCo open.
+int FreeControlOffice(FormImport& form, std::string& message)
 {
+    AdoTable& table = *form.m_pADOTable;
+    bool listed[kHighestControlOffice + 1] = {};
     table.First();
     for (int number = 1; number <= kHighestControlOffice; ++number)
-        if (!table.Locate("ControlOffice", number))
+        listed[number] = table.Locate("ControlOffice", number);
+    if (!OpenMarkerTable(form, "tblCo", message))
+        return 0;
+    for (int number = 1; number <= kHighestControlOffice; ++number)
+        if (!listed[number] && !table.Locate("CoAddress", ByteToOctalText(static_cast<std::uint8_t>(number))))
             return number;
+    message = "Could not create default entry '" + TableMessageName(kComControlOffices) + "'";
     return 0;
 }
 
 // Chooses the code and inserts the marker rows. Without tblCOMControlOffices,
 // or when it cannot be opened, the code stays "def".
-bool CreateMarkerRows(FormImport& form, std::string& code, std::string& message)
+bool CreateMarkerRows(FormImport& form, MarkerCode& marker, std::string& message)
 {
     form.SetStatusText("Creating default record sets: ");
     AdoTable& table = *form.m_pADOTable;
     if (form.m_hasComControlOffices && form.OpenTable(kComControlOffices)) {
-        const int number = FreeControlOffice(table);
-        if (number == 0) {
-            message = "Could not create default entry '" + TableMessageName(kComControlOffices) + "'";
+        const int number = FreeControlOffice(form, message);
+        if (number == 0 || !OpenMarkerTable(form, kComControlOffices, message))
             return false;
-        }
-        code = ByteToOctalText(static_cast<std::uint8_t>(number));
-        InsertRow(table, {{"ControlOffice", number}, {"COAddress", code}, {"Description", kComMarkerDescription}});
+        marker.number = number;
+        marker.code = ByteToOctalText(static_cast<std::uint8_t>(number));
+        InsertRow(table,
+                  {{"ControlOffice", number}, {"COAddress", marker.code}, {"Description", kComMarkerDescription}});
     }
+    const std::string& code = marker.code;
     const struct {
         const char* table;
         Columns columns;
@@ -234,11 +256,11 @@ bool ReadLaneDefaults(FormImport& form, std::string& message)
 void FormImport::ReadDatabaseDefaults()
 {
     std::string message;
-    std::string code = kMarker;
+    MarkerCode marker;
     // Stale marker rows go first, so that the reads find this run's rows.
-    const bool done = DeleteMarkerRows(*this, kMarker, message) && CreateMarkerRows(*this, code, message)
+    const bool done = DeleteMarkerRows(*this, marker, message) && CreateMarkerRows(*this, marker, message)
                       && ReadOutstationDefaults(*this, message) && ReadSiteDefaults(*this, message)
-                      && ReadLaneDefaults(*this, message) && DeleteMarkerRows(*this, code, message);
+                      && ReadLaneDefaults(*this, message) && DeleteMarkerRows(*this, marker, message);
     if (!done)
         ShowImportError(message);
 }

@@ -5,18 +5,25 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
-int CreateFileBeside(const std::string& fileName, std::string& created)
+int CreateFileBeside(const std::string& path, std::string& created)
 {
-    auto slash = fileName.rfind('/');
+    auto slash = path.rfind('/');
     auto nameStart = slash == std::string::npos ? 0 : slash + 1;
-    // The name is shortened so that the new name stays within a folder entry.
-    std::string prefix = fileName.substr(0, nameStart) + "." + fileName.substr(nameStart, 200) + ".";
+    // The name is shortened, at the start of a UTF-8 character, so that the
+    // new name stays within a folder entry.
+    std::size_t nameLength = std::min<std::size_t>(path.size() - nameStart, 200);
+    while (nameLength > 0 && nameStart + nameLength < path.size() &&
+           (static_cast<unsigned char>(path[nameStart + nameLength]) & 0xC0) == 0x80)
+        --nameLength;
+    std::string prefix = path.substr(0, nameStart) + "." + path.substr(nameStart, nameLength) + ".";
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         created = prefix + IntToStr(getpid()) + "-" + IntToStr(++counter);
-        int fd = open(NativeFileName(created).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        int fd = open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -38,4 +45,15 @@ bool WriteWhole(int fd, const std::string& content)
         left -= static_cast<std::size_t>(written);
     }
     return true;
+}
+
+bool PutNewFileInPlace(int fd, const std::string& created, const std::string& content, const std::string& target,
+                       bool flush)
+{
+    bool written = WriteWhole(fd, content) && (!flush || fsync(fd) == 0);
+    written = close(fd) == 0 && written;
+    if (written && std::rename(created.c_str(), target.c_str()) == 0)
+        return true;
+    unlink(created.c_str());
+    return false;
 }

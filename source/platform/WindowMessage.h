@@ -1,6 +1,6 @@
 #pragma once
 // Messages to the top-level windows of other programs, as the sibling tools
-// expect them: a window found by its exact title, a text handed over as an
+// expect them: a window found by its title, a text handed over as an
 // atom that the window system keeps, and a message posted without waiting.
 // The program installs the window system's implementation; until one is
 // installed, and in every test, a recording implementation stands in.

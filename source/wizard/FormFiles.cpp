@@ -14,8 +14,6 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <new>
@@ -142,17 +140,10 @@ bool TFormMain::CopyToTempFile(const std::string& fileName, std::string& copyNam
     // The copy is written as a new file and renamed over the copy's name:
     // a link of that name is replaced, never written through into the file
     // it names, and a copy cut short replaces nothing.
+    const std::string target = NativeFileName(copyName);
     std::string created;
-    const int fd = CreateFileBeside(copyName, created);
-    if (fd < 0)
-        return false;
-    bool copied = WriteWhole(fd, content);
-    copied = ::close(fd) == 0 && copied;
-    const std::string native = NativeFileName(created);
-    if (copied && std::rename(native.c_str(), NativeFileName(copyName).c_str()) == 0)
-        return true;
-    ::unlink(native.c_str());
-    return false;
+    const int fd = CreateFileBeside(target, created);
+    return fd >= 0 && PutNewFileInPlace(fd, created, content, target, false);
 }
 
 void TFormMain::DeleteTempFile()

@@ -5,11 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -22,6 +30,46 @@ std::vector<std::string> FolderEntries(const std::filesystem::path& folder)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Two upper-case hex digits of the low 8 bits, then "H".
+std::string ByteHex(int value)
+{
+    char text[4];
+    std::snprintf(text, sizeof text, "%02XH", value & 0xFF);
+    return text;
+}
+
+mode_t Mode(const std::string& fileName)
+{
+    struct stat info {};
+    return stat(fileName.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Runs the call in a child process, as the user "nobody" when the test runs
+// as root, with files limited to `sizeLimit` bytes when it is given. 1 when
+// the call gave true, 0 for false, -1 when the child could not be set up.
+int InChildProcess(const std::function<bool()>& call, rlim_t sizeLimit = RLIM_INFINITY)
+{
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() == 0 && !nobody)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+                               setuid(nobody->pw_uid) != 0 || geteuid() == 0))
+            _exit(2);
+        // A write past the limit fails instead of ending the process.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{sizeLimit, sizeLimit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(2);
+        _exit(call() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 } // namespace
@@ -47,6 +95,25 @@ TEST(Exportfile, TextLinesEndInCrLf)
     text.Append("; End of File");
     EXPECT_EQ(text.Text(), "! Header\r\n\r\n4\t\t! Data Issue Number\r\n\tx\r\n; End of File");
     EXPECT_EQ(text.Take(), "! Header\r\n\r\n4\t\t! Data Issue Number\r\n\tx\r\n; End of File");
+}
+
+TEST(Exportfile, TextTakesNumbersAndGrowsPastItsReservedRoom)
+{
+    ExportText text;
+    text.Reserve(8);
+    text.Line(Decimal{0}, ",", Decimal{-5}, ",", Decimal{INT64_MIN}, ",", Decimal{INT64_MAX});
+    text.Line(HexByte{0}, HexByte{10}, HexByte{255}, HexByte{256}, HexByte{-1}, HexByte{0x1234});
+    std::string expected = "0,-5,-9223372036854775808,9223372036854775807\r\n00H0AHFFH00HFFH34H\r\n";
+    // Many small parts, far beyond the room reserved.
+    for (int i = 0; i < 5000; ++i) {
+        text.Append(HexByte{i}, ",");
+        expected += ByteHex(i) + ",";
+    }
+    text.Line();
+    expected += "\r\n";
+    EXPECT_EQ(text.Text(), expected);
+    EXPECT_EQ(text.Take(), expected);
+    EXPECT_EQ(text.Text(), "");
 }
 
 TEST(Exportfile, WriteReplacesTheTargetWithTheExactBytes)
@@ -108,13 +175,15 @@ TEST(Exportfile, FailedWriteReturnsFalseAndLeavesNoFile)
 
 TEST(Exportfile, ReadOnlyTargetIsKept)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser may write any file";
     TempDir temp;
+    std::filesystem::permissions(temp.Path(), std::filesystem::perms(0755));
     const std::string target = temp.File("site.kav");
     WriteFile(target, "kept");
     std::filesystem::permissions(target, std::filesystem::perms::owner_read);
-    EXPECT_FALSE(WriteExportFile(target, std::string("new\r\n")));
+    const int result = InChildProcess([&] { return WriteExportFile(target, std::string("new\r\n")); });
+    if (result < 0)
+        GTEST_SKIP() << "no unprivileged user to write as";
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(ReadFile(target), "kept");
     EXPECT_EQ(FolderEntries(temp.Path()), std::vector<std::string>{"site.kav"});
 }
@@ -129,4 +198,113 @@ TEST(Exportfile, NewFileTakesTheUsersUmask)
     struct stat info {};
     ASSERT_EQ(stat(temp.File("site.kav").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+TEST(Exportfile, AReplacedFileKeepsItsPermissions)
+{
+    TempDir temp;
+    const std::string target = temp.File("site.kav");
+    mode_t previous = umask(022);
+    for (const mode_t mode : {0640, 0600, 0664, 0604}) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode);
+        WriteFile(target, "earlier");
+        std::filesystem::permissions(target, static_cast<std::filesystem::perms>(mode));
+        EXPECT_TRUE(WriteExportFile(target, std::string("new\r\n")));
+        EXPECT_EQ(ReadFile(target), "new\r\n");
+        EXPECT_EQ(Mode(target), mode);
+    }
+    umask(previous);
+    EXPECT_EQ(FolderEntries(temp.Path()), std::vector<std::string>{"site.kav"});
+}
+
+TEST(Exportfile, WritesTheFileASymbolicLinkNames)
+{
+    // Each link is made in the folder "links"; the files live in "files".
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links; // link, what it names
+        const char* written;                                      // the file that gets the text
+    } cases[] = {
+        {"a relative link", {{"site.kav", "../files/site.kav"}}, "files/site.kav"},
+        {"an absolute link", {{"site.kav", "@files/site.kav"}}, "files/site.kav"},
+        {"a chain of links", {{"site.kav", "next.kav"}, {"next.kav", "../files/other.kav"}}, "files/other.kav"},
+        {"a link to no file yet", {{"site.kav", "../files/new.kav"}}, "files/new.kav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir temp;
+        std::filesystem::create_directory(temp.Path() / "links");
+        std::filesystem::create_directory(temp.Path() / "files");
+        WriteFile(temp.File("files/site.kav"), "earlier, longer text");
+        WriteFile(temp.File("files/other.kav"), "earlier, longer text");
+        std::filesystem::permissions(temp.File("files/site.kav"), std::filesystem::perms(0640));
+        for (const auto& [link, named] : c.links) {
+            const std::string to = named[0] == '@' ? temp.File(named.substr(1)) : named;
+            std::filesystem::create_symlink(to, temp.Path() / "links" / link);
+        }
+        const std::vector<std::string> files = FolderEntries(temp.Path() / "files");
+
+        EXPECT_TRUE(WriteExportFile(temp.File("links/site.kav"), std::string("new\r\n")));
+        EXPECT_EQ(ReadFile(temp.File(c.written)), "new\r\n");
+        for (const auto& [link, named] : c.links) {
+            if (!std::filesystem::is_symlink(temp.Path() / "links" / link)) {
+                ADD_FAILURE() << link << " is no longer a link";
+                continue;
+            }
+            const std::string to = named[0] == '@' ? temp.File(named.substr(1)) : named;
+            EXPECT_EQ(std::filesystem::read_symlink(temp.Path() / "links" / link).string(), to);
+        }
+        if (std::string(c.written) == "files/site.kav")
+            EXPECT_EQ(Mode(temp.File(c.written)), 0640u);
+        else
+            EXPECT_EQ(ReadFile(temp.File("files/site.kav")), "earlier, longer text");
+        // Nothing left behind beside the links or the files.
+        EXPECT_EQ(FolderEntries(temp.Path() / "links").size(), c.links.size());
+        std::vector<std::string> expected = files;
+        const std::string written = std::filesystem::path(c.written).filename().string();
+        if (std::find(expected.begin(), expected.end(), written) == expected.end())
+            expected.push_back(written);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(FolderEntries(temp.Path() / "files"), expected);
+    }
+}
+
+TEST(Exportfile, ALinkChainThatDoesNotEndIsNotFollowed)
+{
+    TempDir temp;
+    std::filesystem::create_symlink("b.kav", temp.Path() / "a.kav");
+    std::filesystem::create_symlink("a.kav", temp.Path() / "b.kav");
+    EXPECT_FALSE(WriteExportFile(temp.File("a.kav"), std::string("x\r\n")));
+    EXPECT_EQ(FolderEntries(temp.Path()), (std::vector<std::string>{"a.kav", "b.kav"}));
+}
+
+TEST(Exportfile, AWritableFileInAFolderThatMayNotBeWrittenIsWrittenInPlace)
+{
+    // The folder is the test's own; the child that writes may not write it:
+    // it is read-only, and when the test runs as root the child runs as
+    // "nobody", who owns neither the folder nor the file.
+    TempDir temp;
+    std::filesystem::permissions(temp.Path(), std::filesystem::perms(0755));
+    const std::filesystem::path folder = temp.Path() / "locked";
+    std::filesystem::create_directory(folder);
+    const std::string target = (folder / "site.kav").string();
+    const std::string text = "new text, shorter\r\n";
+    for (const bool fits : {true, false}) {
+        SCOPED_TRACE(fits ? "the text fits" : "the disk takes 4 bytes");
+        WriteFile(target, "an earlier text, longer than the new one\r\n");
+        std::filesystem::permissions(target, std::filesystem::perms(geteuid() == 0 ? 0666 : 0644));
+        std::filesystem::permissions(folder, std::filesystem::perms(0555));
+        const int result = InChildProcess([&] { return WriteExportFile(target, text); },
+                                          fits ? RLIM_INFINITY : 4);
+        std::filesystem::permissions(folder, std::filesystem::perms(0755));
+        if (result < 0)
+            GTEST_SKIP() << "no unprivileged user to write as";
+        if (fits) {
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(ReadFile(target), text);
+        } else {
+            EXPECT_EQ(result, 0);
+        }
+        EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"site.kav"});
+    }
 }

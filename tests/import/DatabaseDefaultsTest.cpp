@@ -1,5 +1,7 @@
 #include "ImportTestForm.h"
 #include "TableRows.h"
+#include "configuration/Conversions.h"
+#include "import/BexorLookup.h"
 #include "platform/database/DatabaseError.h"
 #include "support/SiteDatabase.h"
 #include "support/TempDir.h"
@@ -248,7 +250,6 @@ TEST(DatabaseDefaultsCleanUp, DeletesStaleMarkerRowsAndKeepsTheRealOnes)
         {"tblSite", "DevAddress", "001", "def"},
         {"tblSiteDefaults", "DevAddress", "001", "def"},
         {"tblLaneDefaults", "DevAddress", "001", "def"},
-        {"tblCOMControlOffices", "Description", "Office", "default"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
@@ -302,5 +303,162 @@ TEST(DatabaseDefaultsErrors, OfTheDataAccessLayerEndTheRun)
         ASSERT_TRUE(form.CheckDatabaseTables(message));
         EXPECT_THROW(form.ReadDatabaseDefaults(), EDatabaseError);
         EXPECT_TRUE(form.Errors().empty());
+    }
+}
+
+namespace {
+
+// Every table of the site database, each row as the texts of all its columns.
+TableSnapshot EveryTable(AdoConnection& connection, SiteDatabase& site)
+{
+    std::vector<std::string> tables = SiteDatabase::RequiredTables();
+    if (site.HasTable("tblCOMControlOffices"))
+        tables.push_back("tblCOMControlOffices");
+    TableSnapshot snapshot;
+    for (const std::string& table : tables) {
+        std::vector<std::string> columns;
+        for (const JetColumn& column : site.Table(table).columns)
+            columns.push_back(column.name);
+        snapshot[table] = TableRows(connection, table, columns);
+    }
+    return snapshot;
+}
+
+// Notes every table as the import finds it, and again once the marker step
+// is over, when the control offices are read.
+class CopyWatchForm : public ImportTestForm {
+public:
+    explicit CopyWatchForm(SiteDatabase& site) : m_site(site) {}
+
+    void SetStatusText(const std::string& text) override
+    {
+        ImportTestForm::SetStatusText(text);
+        if (m_statusTexts.size() == 1)
+            m_before = EveryTable(*m_pADOConnection, m_site);
+        if (text == "Importing control offices: ")
+            m_after = EveryTable(*m_pADOConnection, m_site);
+    }
+
+    SiteDatabase& m_site;
+    TableSnapshot m_before;
+    TableSnapshot m_after;
+};
+
+// A control office with one LCC, transponder, outstation and site, each with
+// values of its own that name the office.
+void AddOfficeNetwork(SiteDatabase& site, const std::string& co)
+{
+    site.AddRow("tblCo", {{"CoAddress", co}, {"Name", "Office " + co}, {"IssueNumber", 7}});
+    site.AddRow("tblLcc", {{"CoAddress", co}, {"DevAddress", "2"}, {"GeogAddress", "L" + co}});
+    site.AddRow("tblTpr", {{"CoAddress", co},
+                           {"LccDevAddress", "2"},
+                           {"DevAddress", "001"},
+                           {"LCCConnection", "1"},
+                           {"GeogAddress", "T" + co}});
+    site.AddRow("tblOs", {{"CoAddress", co},
+                          {"LccDevAddress", "2"},
+                          {"TprDevAddress", "001"},
+                          {"DevAddress", "001"},
+                          {"Description", "Outstation " + co}});
+    site.AddRow("tblSite", {{"CoAddress", co},
+                            {"LccDevAddress", "2"},
+                            {"TprDevAddress", "001"},
+                            {"OsDevAddress", "001"},
+                            {"DevAddress", "001"},
+                            {"NumLanes", 3},
+                            {"GeogAddress", "S" + co}});
+}
+
+} // namespace
+
+TEST(DatabaseDefaultsCopy, KeepsEveryRowOfTheDatabaseWhateverNumbersItsOfficesUse)
+{
+    struct ListedOffice {
+        int number;
+        std::string description;
+    };
+    const struct {
+        const char* name;
+        std::vector<ListedOffice> list;
+        std::vector<std::string> offices;
+    } cases[] = {
+        {"an empty list and a real office 001", {}, {"001", "012"}},
+        {"a list that lacks a number of tblCo", {{1, "North"}, {2, "South"}, {4, "West"}}, {"003"}},
+        {"an office described Default", {{1, "DEFAULT"}, {2, "Default"}}, {"001", "002"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A case that stops early leaves the others to run.
+        [&] {
+            TempDir temp;
+            SiteDatabase site;
+            for (const ListedOffice& office : c.list) {
+                const std::string code = ByteToOctalText(static_cast<std::uint8_t>(office.number));
+                site.AddRow("tblCOMControlOffices", {{"ControlOffice", office.number},
+                                                     {"COAddress", code},
+                                                     {"Description", office.description}});
+            }
+            for (const std::string& co : c.offices)
+                AddOfficeNetwork(site, co);
+            const std::string path = temp.File("CO10.TMP");
+            site.Write(path);
+            CopyWatchForm form(site);
+
+            ASSERT_TRUE(form.ImportBexorDatabase(path));
+            EXPECT_TRUE(form.Errors().empty());
+            EXPECT_EQ(form.m_after, form.m_before);
+            ASSERT_FALSE(form.m_before["tblCo"].empty());
+
+            BexorRcc& rcc = form.m_bexorRcc;
+            std::vector<BexorControlOffice*> offices;
+            for (BexorControlOffice* office = rcc.GetFirstControlOffice(); office; office = rcc.GetNextControlOffice())
+                offices.push_back(office);
+            ASSERT_EQ(offices.size(), c.offices.size());
+            for (std::size_t i = 0; i < offices.size(); ++i) {
+                const std::string& co = c.offices[i];
+                SCOPED_TRACE(co);
+                const std::uint8_t number = OctalTextToByte(co);
+                BexorControlOffice* office = offices[i];
+                EXPECT_EQ(office->GetControlOfficeAddress(), number);
+                std::string name, ntp;
+                std::int32_t issue = 0, alert, report, clearance, detection, period;
+                float cat1, cat2, cat3;
+                std::uint8_t laneGeneration;
+                office->GetSettings(name, issue, alert, report, clearance, detection, cat1, cat2, cat3, laneGeneration,
+                                    period, ntp);
+                EXPECT_EQ(name, "Office " + co);
+                EXPECT_EQ(issue, 7);
+                BexorLcc* lcc = FindBexorLcc(rcc, number, 2);
+                ASSERT_NE(lcc, nullptr);
+                EXPECT_EQ(lcc->GetGeographicAddress(), "L" + co);
+                BexorTransponder* transponder = FindBexorTransponder(rcc, number, 2, 1);
+                ASSERT_NE(transponder, nullptr);
+                EXPECT_EQ(transponder->GetGeographicAddress(), "T" + co);
+                BexorOutstation* outstation = FindBexorOutstation(rcc, number, 2, 1, 1);
+                ASSERT_NE(outstation, nullptr);
+                std::uint8_t commFlag = 0, defaults = 0;
+                std::int32_t offset = 0;
+                std::string description;
+                outstation->GetDetails(commFlag, offset, description, defaults);
+                EXPECT_EQ(description, "Outstation " + co);
+                BexorSite* node = outstation->FindSiteByAddress(1);
+                ASSERT_NE(node, nullptr);
+                EXPECT_EQ(node->GetGeographicAddress(), "S" + co);
+                std::int32_t siteNum = 0, lanes = 0;
+                std::uint8_t hardShoulder, tcFlag, eraSite, siteDefaults;
+                float spacing, length;
+                node->GetDetails(commFlag, siteNum, lanes, hardShoulder, spacing, length, tcFlag, eraSite,
+                                 siteDefaults);
+                EXPECT_EQ(lanes, 3);
+            }
+
+            std::int32_t presence = 0, absence = 0, logging = 0;
+            rcc.GetDefaultCommonConfiguration(presence, absence, logging);
+            EXPECT_EQ(std::vector<std::int32_t>({presence, absence, logging}), std::vector<std::int32_t>({1, 2, 3}));
+            std::int32_t occPeriod = 0, occThreshold = 0, lowerOcc = 0;
+            rcc.GetDefaultHioccLaneParameters(occPeriod, occThreshold, lowerOcc);
+            EXPECT_EQ(std::vector<std::int32_t>({occPeriod, occThreshold, lowerOcc}),
+                      std::vector<std::int32_t>({1, 2, 3}));
+        }();
     }
 }

@@ -1,5 +1,9 @@
 #include "platform/x11/X11WindowMessenger.h"
 
+#include "platform/CodePage.h"
+#include "platform/SysUtils.h"
+#include "platform/database/TextCompare.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -102,16 +106,28 @@ public:
 private:
     bool HasTitle(Window window) const
     {
+        const std::optional<std::string> title = Title(window);
+        return title && SameText(Utf8ToWindows1252(*title), m_title);
+    }
+
+    // The window's title in UTF-8, whatever encoding its WM_NAME has.
+    std::optional<std::string> Title(Window window) const
+    {
         if (std::optional<std::string> name = Property(m_display, window, m_netWmName, m_utf8String))
-            return *name == m_title;
+            return name;
         XTextProperty text{};
         if (!XGetWMName(m_display, window, &text))
-            return false;
-        const bool same = text.value && text.format == 8 &&
-                          std::string(reinterpret_cast<const char*>(text.value), text.nitems) == m_title;
+            return std::nullopt;
+        std::optional<std::string> title;
+        char** list = nullptr;
+        int count = 0;
+        if (text.value && Xutf8TextPropertyToTextList(m_display, &text, &list, &count) >= Success && count > 0)
+            title.emplace(list[0]);
+        if (list)
+            XFreeStringList(list);
         if (text.value)
             XFree(text.value);
-        return same;
+        return title;
     }
 
     // The client window that a window manager's frame holds: the first
@@ -176,7 +192,7 @@ AtomHandle X11WindowMessenger::GlobalAddAtom(const std::string& text)
     if (!display)
         return 0;
     const IgnoredErrors ignored(display);
-    return XInternAtom(display, text.c_str(), False);
+    return XInternAtom(display, NativeFileName(text).c_str(), False);
 }
 
 bool X11WindowMessenger::PostMessage(WindowHandle window, std::uint32_t message, std::uint64_t wParam,

@@ -6,11 +6,15 @@
 // topmost first: each child of the root window and, under a window manager
 // that frames its clients, the client window inside the frame (the first
 // window below it with a WM_STATE property). A window's title is its
-// _NET_WM_NAME (UTF8_STRING) when it has one, otherwise its WM_NAME; it is
-// compared byte for byte with the title asked for.
+// _NET_WM_NAME (UTF8_STRING) when it has one, otherwise its WM_NAME in
+// whatever encoding it has; it is compared with the title asked for without
+// regard to letter case, in Windows-1252.
 //
-// GlobalAddAtom interns an atom whose name is the text, byte for byte. X
-// atoms are never deleted: the atom stays until the X server resets.
+// GlobalAddAtom interns an atom whose name is the text, a path, as the file
+// system spells it: the system's Windows-1252 text in UTF-8 (NativeFileName),
+// so that the tool receiving it can open the file (the byte E9 of a folder
+// name becomes C3 A9, as the folder is named on disk). X atoms are never
+// deleted: the atom stays until the X server resets.
 //
 // PostMessage sends the window one event with XSendEvent (propagate False,
 // event mask 0, so it goes to the client that created the window) and

@@ -86,28 +86,39 @@ protected:
 
 } // namespace
 
-TEST_F(X11WindowMessengerTest, FindsTopLevelWindowsByTheirExactTitle)
+TEST_F(X11WindowMessengerTest, FindsTopLevelWindowsByTheirTitleWithoutRegardToCase)
 {
     const Window plain = TopLevel();
     XStoreName(m_display, plain, "KAVE - BEXOR Outstation Test Equipment");
     const Window utf8 = TopLevel();
     XStoreName(m_display, utf8, "an older title");
     SetUtf8Title(utf8, "Vetra for Windows");
-    const Window framed = FramedClient("Lanewise");
+    const Window framed = FramedClient("LANEWISE");
     XStoreName(m_display, TopLevel(), "Nardel for Windows 2");
     XStoreName(m_display, NewWindow(plain), "Nardel for Windows");
+    // Titles beyond ASCII: a UTF-8 one, and a WM_NAME in Latin-1.
+    const Window accented = TopLevel();
+    SetUtf8Title(accented, "Outil \xC3\xA9t\xC3\xA9");
+    const Window latin1 = TopLevel();
+    XStoreName(m_display, latin1, "Fen\xEAtre");
     XSync(m_display, False);
 
     X11WindowMessenger messenger(m_server.DisplayName().c_str());
     struct Case { const char* title; Window window; } cases[] = {
         {"KAVE - BEXOR Outstation Test Equipment", plain},
+        {"kave - bexor outstation test equipment", plain},
         {"Vetra for Windows", utf8},
+        {"VETRA FOR WINDOWS", utf8},
         {"Lanewise", framed},
+        // Asked for in Windows-1252, in either case.
+        {"OUTIL \xC9T\xC9", accented},
+        {"outil \xE9t\xE9", accented},
+        {"FEN\xCATRE", latin1},
         // The UTF-8 title takes the place of the older one.
         {"an older title", 0},
         // Neither a longer title nor a window below a top-level one counts.
         {"Nardel for Windows", 0},
-        {"kave - bexor outstation test equipment", 0},
+        {"Outil et", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(messenger.FindWindow(c.title), c.window) << c.title;
@@ -118,7 +129,9 @@ TEST_F(X11WindowMessengerTest, PostsTheMessageWithAnAtomThatOutlivesTheSender)
     const Window window = TopLevel();
     XStoreName(m_display, window, "Lanewise");
     XSync(m_display, False);
-    const std::string path = "/home/user/configurations/site 7.485";
+    // The path in the system's Windows-1252; the atom names it in UTF-8, as
+    // the file system does.
+    const std::string path = "/home/user/Donn\xE9" "es/site 7.485";
     {
         X11WindowMessenger messenger(m_server.DisplayName().c_str());
         const WindowHandle found = messenger.FindWindow("Lanewise");
@@ -137,7 +150,7 @@ TEST_F(X11WindowMessengerTest, PostsTheMessageWithAnAtomThatOutlivesTheSender)
     EXPECT_EQ(message.format, 32);
     EXPECT_EQ(message.data.l[0], 0x80FF);
     EXPECT_EQ(message.data.l[1], 1);
-    EXPECT_EQ(AtomName(static_cast<Atom>(message.data.l[2])), path);
+    EXPECT_EQ(AtomName(static_cast<Atom>(message.data.l[2])), "/home/user/Donn\xC3\xA9" "es/site 7.485");
     EXPECT_EQ(message.data.l[3], 0);
     EXPECT_EQ(message.data.l[4], 0);
 }
