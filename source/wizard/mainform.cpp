@@ -2,6 +2,7 @@
 
 #include "configuration/Conversions.h"
 #include "export/SignExport.h"
+#include "platform/qt/EditFocus.h"
 #include "platform/qt/ListBox.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtFileDialog.h"
@@ -65,6 +66,7 @@ QGroupBox* NewFileGroup(const char* name, const std::string& caption, QLineEdit*
 {
     auto* group = Named(new QGroupBox(AnsiToQString(caption), parent), name);
     auto* layout = new QHBoxLayout(group);
+    SelectWholeTextOnFocus(edit);
     edit->setParent(group);
     browse->setParent(group);
     layout->addWidget(edit, 1);
