@@ -1,0 +1,131 @@
+#include "FlowFixture.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+namespace {
+
+// The wizard driven by the keyboard alone, in an active window.
+class KeyboardTest : public FlowTest {
+protected:
+    void Activate()
+    {
+        QApplication::setActiveWindow(m_form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    static QWidget* Focus() { return QApplication::focusWidget(); }
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(Focus(), key, modifiers); }
+    // A button's shortcut clicks it a moment after the key.
+    static void Alt(Qt::Key key)
+    {
+        Key(key, Qt::AltModifier);
+        QTest::qWait(250);
+    }
+    static void TypeKeys(const std::string& text) { QTest::keyClicks(Focus(), QString::fromStdString(text)); }
+    // Tab until `target` has the focus, noting every control passed.
+    static bool TabTo(QWidget* target, std::vector<QWidget*>* passed = nullptr)
+    {
+        for (int i = 0; i < 16 && Focus() != target; ++i) {
+            Key(Qt::Key_Tab);
+            if (passed)
+                passed->push_back(Focus());
+        }
+        return Focus() == target;
+    }
+    static std::string Selected(const QLineEdit* edit) { return edit->selectedText().toStdString(); }
+};
+
+} // namespace
+
+// Pages 3, 4, 9 and 10 open with the focus in their file-name edit; its
+// whole text is selected, so the name typed replaces the prompt, whether the
+// focus came with the page, by Tab or by Shift+Tab. A mouse click only
+// places the cursor.
+TEST_F(KeyboardTest, FileNameEditsSelectTheirTextWhenTheyTakeTheFocus)
+{
+    struct Case {
+        const char* name;
+        Road road;
+        int page;
+        QLineEdit* TFormMain::*edit;
+        std::string typed;
+        int nextPage;
+    } cases[] = {
+        {"mss file", VetraTextRoad, PageLinkOrMss, &TFormMain::m_pMSSEdit, m_mss, PageImport},
+        {"database", KaveRoad, PageImport, &TFormMain::m_pFileEdit, m_database, PageControlOffice},
+        {"export file", KaveRoad, PageExport, &TFormMain::m_pExportFileEdit, m_folder.File("out.bcf"), PageFinish},
+        {"ip export file", NardelIpRoad, PageExportIp, &TFormMain::m_pExportIPFileEdit, m_folder.File("out.ipc"),
+         PageFinish},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Activate();
+        Drive(c.road, c.page - 1);
+        Choose(c.road);
+        Alt(Qt::Key_N);
+        ASSERT_EQ(Page(), c.page);
+        QLineEdit* edit = (*m_form).*c.edit;
+        ASSERT_EQ(Focus(), edit);
+        EXPECT_EQ(Selected(edit), "<Enter filename here>");
+
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+        EXPECT_EQ(Selected(edit), "");
+        Key(Qt::Key_Tab);
+        ASSERT_NE(Focus(), edit);
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(Focus(), edit);
+        EXPECT_EQ(Selected(edit), "<Enter filename here>");
+        ASSERT_TRUE(TabTo(edit));
+        EXPECT_EQ(Selected(edit), "<Enter filename here>");
+
+        TypeKeys(c.typed);
+        EXPECT_EQ(edit->text().toStdString(), c.typed);
+        EXPECT_TRUE(NextEnabled());
+        Alt(Qt::Key_N);
+        EXPECT_EQ(Page(), c.nextPage);
+        EXPECT_EQ(m_boxes.Errors(), std::vector<std::string>{});
+    }
+}
+
+// Tab enters the version group on the chosen item and leaves it with the
+// next Tab; the arrow keys change the choice, round the ends, and the choice
+// made with them is the one Next takes.
+TEST_F(KeyboardTest, ArrowKeysChangeTheChoiceOfARadioGroupAndTheFocusStaysOnIt)
+{
+    m_form->FormCreate({"/KAVE"});
+    Activate();
+    RadioGroup* group = m_form->m_pBexorVerRadioGroup;
+    const QList<QRadioButton*> buttons = group->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 4);
+    ASSERT_EQ(group->ItemIndex(), 3);
+    QSignalSpy clicks(group, &RadioGroup::Click);
+
+    m_form->m_pButtonNext->setFocus(Qt::OtherFocusReason);
+    std::vector<QWidget*> passed;
+    ASSERT_TRUE(TabTo(buttons[3], &passed));
+    EXPECT_EQ(passed, std::vector<QWidget*>{buttons[3]});
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), m_form->m_pButtonClose) << "one Tab leaves the group";
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focus(), buttons[3]);
+
+    struct Step { Qt::Key key; int chosen; } steps[] = {
+        {Qt::Key_Up, 2}, {Qt::Key_Down, 3}, {Qt::Key_Down, 0}, {Qt::Key_Left, 3}, {Qt::Key_Right, 0},
+        {Qt::Key_Down, 1},
+    };
+    int expectedClicks = 0;
+    for (const Step& step : steps) {
+        Key(step.key);
+        EXPECT_EQ(group->ItemIndex(), step.chosen);
+        EXPECT_EQ(Focus(), buttons[step.chosen]);
+        EXPECT_TRUE(buttons[step.chosen]->isChecked());
+        EXPECT_EQ(clicks.count(), ++expectedClicks);
+    }
+    // BEXOR 4.x goes straight to the database page.
+    Alt(Qt::Key_N);
+    EXPECT_EQ(Page(), PageImport);
+    EXPECT_EQ(m_form->m_bexorVersion, 4);
+    EXPECT_EQ(m_form->m_ipConfig, 0);
+}
