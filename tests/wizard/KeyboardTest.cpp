@@ -1,5 +1,8 @@
 #include "FlowFixture.h"
 
+#include "platform/qt/QtFileDialog.h"
+#include "support/FileDialogKeys.h"
+
 #include <QApplication>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -128,4 +131,35 @@ TEST_F(KeyboardTest, ArrowKeysChangeTheChoiceOfARadioGroupAndTheFocusStaysOnIt)
     EXPECT_EQ(Page(), PageImport);
     EXPECT_EQ(m_form->m_bexorVersion, 4);
     EXPECT_EQ(m_form->m_ipConfig, 0);
+}
+
+// The real open dialog on page 4, opened with Alt+W: a database whose name
+// the 8-bit texts cannot hold is refused with a message naming it, and the
+// edit keeps its text; the next choice is taken.
+TEST_F(KeyboardTest, AFileWhosePathTheCodePageLacksIsRefusedWithAMessage)
+{
+    m_form->m_pOpenDialog = std::make_unique<QtFileDialog>(QtFileDialog::Mode::Open, m_form.get());
+    const QString folder = QString::fromStdString(m_folder.Path().string());
+    const QString refused = QString::fromUtf8("\u0141\u00f3d\u017a.mdb");
+    WriteFile(m_folder.File(refused.toStdString()), "site");
+    Activate();
+    Drive(KaveRoad, PageImport);
+
+    TypeIntoNextFileDialog(folder, refused);
+    Alt(Qt::Key_W);
+    EXPECT_EQ(m_form->m_pFileEdit->text().toStdString(), "<Enter filename here>");
+    EXPECT_FALSE(NextEnabled());
+    const std::vector<std::string> expected{UnusablePathMessage(folder + QLatin1Char('/') + refused)};
+    EXPECT_EQ(m_boxes.Errors(), expected);
+    EXPECT_NE(expected[0].find(m_folder.File("?\xF3" "d?.mdb")), std::string::npos) << expected[0];
+
+    // The offscreen platform gives the window back its activation only when
+    // asked.
+    Activate();
+    ASSERT_NE(Focus(), nullptr);
+    TypeIntoNextFileDialog(folder, QStringLiteral("CO10site.mdb"));
+    Alt(Qt::Key_W);
+    EXPECT_EQ(m_form->m_pFileEdit->text().toStdString(), m_database);
+    EXPECT_TRUE(NextEnabled());
+    EXPECT_EQ(m_boxes.Errors(), expected);
 }
