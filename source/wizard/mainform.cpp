@@ -2,6 +2,7 @@
 
 #include "configuration/Conversions.h"
 #include "export/SignExport.h"
+#include "platform/qt/ControlSizes.h"
 #include "platform/qt/EditFocus.h"
 #include "platform/qt/ListBox.h"
 #include "platform/qt/QtText.h"
@@ -99,8 +100,7 @@ public:
         label->setWordWrap(false);
         auto* edit = Named(new QLineEdit(m_group), editName);
         edit->setReadOnly(true);
-        // Wide enough for an electronic address.
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000/00/000/000")) + 8);
+        FitDetailEdit(edit);
         m_layout->addWidget(label, row, 0);
         m_layout->addWidget(edit, row, 1);
         return edit;
@@ -117,11 +117,12 @@ QVBoxLayout* ListPageLayout(QWidget* page, QLabel* prompt, ListBox* list, QGroup
     auto* layout = PageLayout(page);
     layout->addWidget(prompt);
     auto* row = new QHBoxLayout;
-    row->addWidget(list, 5);
+    FitDeviceList(list);
+    row->addWidget(list);
     auto* paneColumn = new QVBoxLayout;
     paneColumn->addWidget(pane);
     paneColumn->addStretch();
-    row->addLayout(paneColumn, 4);
+    row->addLayout(paneColumn, 1);
     layout->addLayout(row, 1);
     return layout;
 }
@@ -184,7 +185,6 @@ void TFormMain::CreateControls()
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setMinimumSize(460, 300);
 
     m_pQelm2PageControl = Named(new QStackedWidget(this), "m_pQelm2PageControl");
     CreateToolPages();
@@ -218,7 +218,9 @@ void TFormMain::CreateControls()
     layout->addLayout(buttons);
     layout->addWidget(m_pStatusBar);
 
-    resize(466, 305);
+    // Larger where the font needs more room.
+    setMinimumSize(QSize(460, 300).expandedTo(layout->minimumSize()));
+    resize(QSize(466, 305).expandedTo(minimumSize()));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

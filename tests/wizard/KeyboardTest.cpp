@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 
 namespace {
 
@@ -162,4 +164,95 @@ TEST_F(KeyboardTest, AFileWhosePathTheCodePageLacksIsRefusedWithAMessage)
     EXPECT_EQ(m_form->m_pFileEdit->text().toStdString(), m_database);
     EXPECT_TRUE(NextEnabled());
     EXPECT_EQ(m_boxes.Errors(), expected);
+}
+
+namespace {
+
+// Detection side with geographic addresses of 12 characters throughout: a
+// master/slave LCC with an IP address of 15 characters, one transponder over
+// IP and more outstations than its list shows at once.
+constexpr const char* LongGeog = "M25/1001ABCD";
+
+bool BuildLongAddressTree(FlowForm& form)
+{
+    BexorRcc& rcc = form.m_bexorRcc;
+    auto* office = new BexorControlOffice(10, 0, 0, 0, LongGeog);
+    office->SetSettings("Office", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, "");
+    MustPlace(rcc.AddControlOffice(office));
+    auto* lcc = new BexorLcc(10, 1, 0, 0, LongGeog);
+    lcc->SetMasterSlave(1);
+    lcc->SetPrimaryIpAddress("192.168.100.200");
+    MustPlace(rcc.AddLcc(lcc));
+    auto* tpr = new BexorTransponder(10, 1, 2, 0, LongGeog);
+    tpr->SetLccConnection(1);
+    tpr->SetIpEnabled(1);
+    MustPlace(rcc.AddTransponder(tpr));
+    for (std::uint8_t dev = 1; dev <= 30; ++dev) {
+        auto* os = new BexorOutstation(10, 1, 2, dev, LongGeog);
+        os->SetIpSettings("192.168.100.201", 2000, "", "");
+        MustPlace(rcc.AddOutstation(os));
+    }
+    return true;
+}
+
+// Pixels a list or a line edit keeps free beside an item's or its text.
+int ListTextRoom(const ListBox* list)
+{
+    return list->viewport()->width() - 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+}
+
+int EditTextRoom(const QLineEdit* edit)
+{
+    return edit->contentsRect().marginsRemoved(edit->textMargins()).width() - 2 * 2 - 2;
+}
+
+} // namespace
+
+// On pages 5 to 8, walked with the keys, every item of the lists and every
+// value of the panes fits whole, with no scroll bar across, and the four
+// lists stand in the same place with the same size.
+TEST_F(KeyboardTest, ListsAndPanesFitTheirTextsAndLineUp)
+{
+    m_form->onDatabase = BuildLongAddressTree;
+    Activate();
+    Drive(KaveRoad, PageControlOffice);
+    ListBox* lists[] = {m_form->m_pControlOfficeListBox, m_form->m_pLccListBox, m_form->m_pTprListBox,
+                        m_form->m_pDevListBox};
+    QGroupBox* panes[] = {m_form->m_pCoGroupBox, m_form->m_pLccGroupBox, m_form->m_pTprGroupBox,
+                          m_form->m_pDeviceGroupBox};
+    std::vector<QRect> places;
+    for (int page = PageControlOffice; page <= PageDevices; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_EQ(Page(), page);
+        ListBox* list = lists[page - PageControlOffice];
+        ASSERT_TRUE(TabTo(list));
+        // The focus makes the first item current; Space chooses it in a list
+        // of several choices, Down in a list of one.
+        if (list->SelCount() == 0)
+            Key(list->MultiSelect() ? Qt::Key_Space : Qt::Key_Down);
+        ASSERT_EQ(list->SelCount(), 1);
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        for (int i = 0; i < list->Count(); ++i)
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(i)->text()), ListTextRoom(list))
+                << list->ItemText(i);
+        int shown = 0;
+        for (const QLineEdit* edit : panes[page - PageControlOffice]->findChildren<QLineEdit*>()) {
+            if (!edit->isVisible())
+                continue;
+            ++shown;
+            EXPECT_FALSE(edit->text().isEmpty()) << edit->objectName().toStdString();
+            EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), EditTextRoom(edit))
+                << edit->text().toStdString();
+        }
+        EXPECT_GE(shown, 2);
+        if (page == PageDevices) {
+            EXPECT_TRUE(list->verticalScrollBar()->isVisible()) << "the long list scrolls down";
+        }
+        places.push_back(QRect(list->mapTo(m_form.get(), QPoint(0, 0)), list->size()));
+        Alt(Qt::Key_N);
+    }
+    EXPECT_EQ(Page(), PageExport);
+    EXPECT_EQ(Items(lists[1]), (std::vector<std::string>{"012/1/000/000  M25/1001ABCD M"}));
+    for (const QRect& place : places)
+        EXPECT_EQ(place, places[0]);
 }
