@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -140,6 +141,11 @@ TEST_F(KeyboardTest, ArrowKeysChangeTheChoiceOfARadioGroupAndTheFocusStaysOnIt)
 // edit keeps its text; the next choice is taken.
 TEST_F(KeyboardTest, AFileWhosePathTheCodePageLacksIsRefusedWithAMessage)
 {
+    // A test before this one may have ended its wizard without a loop to
+    // leave; Qt keeps that request and would end the dialog's loop at once.
+    // Running the loop once clears it.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     m_form->m_pOpenDialog = std::make_unique<QtFileDialog>(QtFileDialog::Mode::Open, m_form.get());
     const QString folder = QString::fromStdString(m_folder.Path().string());
     const QString refused = QString::fromUtf8("\u0141\u00f3d\u017a.mdb");
