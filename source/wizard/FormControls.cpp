@@ -4,6 +4,8 @@
 
 #include "wizard/FormControls.h"
 
+#include "platform/qt/ControlSizes.h"
+#include "platform/qt/EditFocus.h"
 #include "platform/qt/ListBox.h"
 #include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtText.h"
@@ -68,6 +70,7 @@ QGroupBox* NewFileGroup(const char* name, const std::string& caption, QLineEdit*
 {
     auto* group = Named(new QGroupBox(AnsiToQString(caption), parent), name);
     auto* layout = new QHBoxLayout(group);
+    SelectWholeTextOnFocus(edit);
     edit->setParent(group);
     browse->setParent(group);
     layout->addWidget(edit, 1);
@@ -100,8 +103,7 @@ public:
         label->setWordWrap(false);
         auto* edit = Named(new QLineEdit(m_group), editName);
         edit->setReadOnly(true);
-        // Wide enough for an electronic address.
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000/00/000/000")) + 8);
+        FitDetailEdit(edit);
         m_layout->addWidget(label, row, 0);
         m_layout->addWidget(edit, row, 1);
         return edit;
@@ -118,11 +120,12 @@ QVBoxLayout* ListPageLayout(QWidget* page, QLabel* prompt, ListBox* list, QGroup
     auto* layout = PageLayout(page);
     layout->addWidget(prompt);
     auto* row = new QHBoxLayout;
-    row->addWidget(list, 5);
+    FitDeviceList(list);
+    row->addWidget(list);
     auto* paneColumn = new QVBoxLayout;
     paneColumn->addWidget(pane);
     paneColumn->addStretch();
-    row->addLayout(paneColumn, 4);
+    row->addLayout(paneColumn, 1);
     layout->addLayout(row, 1);
     return layout;
 }
@@ -134,7 +137,6 @@ void FormControls::CreateControls(QWidget* form)
     form->setWindowTitle(QString::fromLatin1(ApplicationTitle));
     form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint);
-    form->setMinimumSize(460, 300);
 
     m_pQelm2PageControl = Named(new QStackedWidget(form), "m_pQelm2PageControl");
     CreateToolPages();
@@ -168,7 +170,9 @@ void FormControls::CreateControls(QWidget* form)
     layout->addLayout(buttons);
     layout->addWidget(m_pStatusBar);
 
-    form->resize(466, 305);
+    // Larger where the font needs more room.
+    form->setMinimumSize(QSize(460, 300).expandedTo(layout->minimumSize()));
+    form->resize(QSize(466, 305).expandedTo(form->minimumSize()));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = form->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -1,8 +1,11 @@
 #include "platform/qt/QtFileDialog.h"
 
+#include "platform/MessageBox.h"
 #include "platform/qt/QtText.h"
 
 #include <QFileDialog>
+
+#include <cstdio>
 
 QStringList QtNameFilters(const std::string& filter)
 {
@@ -33,12 +36,32 @@ void QtFileDialog::Configure(QFileDialog& dialog, const FileDialogSettings& sett
     dialog.selectFile(AnsiToQString(settings.fileName));
 }
 
+std::string UnusablePathMessage(const QString& path)
+{
+    std::string characters;
+    for (char32_t codePoint : CharactersOutsideWindows1252(path)) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%sU+%04X", characters.empty() ? "" : ", ",
+                      static_cast<unsigned>(codePoint));
+        characters += name;
+    }
+    return "The file\n" + QStringToAnsi(path) +
+           "\ncannot be used: its path holds a character that the Windows-1252 code page lacks (" + characters +
+           ", shown as \"?\"). Rename the file or its folder, or choose another file.";
+}
+
 bool QtFileDialog::Execute(const FileDialogSettings& settings, std::string& path)
 {
     QFileDialog dialog(m_parent);
     Configure(dialog, settings);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    path = QStringToAnsi(dialog.selectedFiles().front());
+    const QString chosen = dialog.selectedFiles().front();
+    // In 8 bits the path would name another file, or none.
+    if (!CharactersOutsideWindows1252(chosen).empty()) {
+        CurrentMessageBox().ShowError(UnusablePathMessage(chosen));
+        return false;
+    }
+    path = QStringToAnsi(chosen);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The real open and save dialogs: modal Qt file dialogs over the form.
+// The real open and save dialogs: modal Qt file dialogs over the form. A
+// file whose path holds a character that the system's 8-bit texts cannot
+// hold is refused with a message, as if the dialog had been cancelled.
 
 #include "platform/FileDialog.h"
 
@@ -22,6 +24,9 @@ private:
     Mode m_mode;
     QWidget* m_parent;
 };
+
+// The message that refuses such a path.
+std::string UnusablePathMessage(const QString& path);
 
 // Qt's name filters for a filter of description and pattern pairs: each
 // description, with its pattern in parentheses unless it already ends so.

@@ -19,3 +19,12 @@ std::string QStringToAnsi(const QString& text)
         result.push_back(CodePointToWindows1252(codePoint));
     return result;
 }
+
+std::u32string CharactersOutsideWindows1252(const QString& text)
+{
+    std::u32string outside;
+    for (char32_t codePoint : text.toUcs4())
+        if (codePoint != U'?' && CodePointToWindows1252(codePoint) == '?')
+            outside.push_back(codePoint);
+    return outside;
+}

@@ -10,3 +10,5 @@
 QString AnsiToQString(const std::string& text);
 // A character without a Windows-1252 form becomes "?".
 std::string QStringToAnsi(const QString& text);
+// The characters of `text` that have no Windows-1252 form, in order.
+std::u32string CharactersOutsideWindows1252(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtText.h"
 
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -13,10 +14,12 @@ RadioGroup::RadioGroup(const std::string& caption, const std::vector<std::string
         auto* button = new QRadioButton(AnsiToQString(item), this);
         const int index = static_cast<int>(m_buttons.size());
         connect(button, &QRadioButton::toggled, this, [this, index](bool checked) { ButtonToggled(index, checked); });
+        button->installEventFilter(this);
         layout->addWidget(button);
         m_buttons.push_back(button);
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    UpdateTabStop();
 }
 
 void RadioGroup::SetItemIndex(int index)
@@ -57,12 +60,63 @@ void RadioGroup::ButtonToggled(int index, bool checked)
 {
     if (checked) {
         m_itemIndex = index;
+        UpdateTabStop();
         emit Click();
     } else if (index == m_itemIndex) {
         // Unchecked without another taking its place: the choice is cleared.
         // When another button takes over, its toggle comes after this one.
         m_itemIndex = -1;
-        if (!m_buttons[static_cast<std::size_t>(index)]->autoExclusive())
+        if (!m_buttons[static_cast<std::size_t>(index)]->autoExclusive()) {
+            UpdateTabStop();
             emit Click();
+        }
     }
+}
+
+void RadioGroup::UpdateTabStop()
+{
+    const int stop = m_itemIndex < 0 ? 0 : m_itemIndex;
+    bool groupHasFocus = false;
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        groupHasFocus = groupHasFocus || m_buttons[i]->hasFocus();
+        m_buttons[i]->setFocusPolicy(static_cast<int>(i) == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    // A choice made while the focus is in the group takes the focus along.
+    if (groupHasFocus && !m_buttons.empty())
+        m_buttons[static_cast<std::size_t>(stop)]->setFocus(Qt::OtherFocusReason);
+}
+
+int RadioGroup::ButtonIndex(const QObject* button) const
+{
+    for (std::size_t i = 0; i < m_buttons.size(); ++i)
+        if (m_buttons[i] == button)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    const int index = ButtonIndex(watched);
+    if (index < 0 || event->type() != QEvent::KeyPress || ItemCount() == 0)
+        return QGroupBox::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return QGroupBox::eventFilter(watched, event);
+    int step = 0;
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        return QGroupBox::eventFilter(watched, event);
+    }
+    const int next = (index + step + ItemCount()) % ItemCount();
+    SetItemIndex(next);
+    m_buttons[static_cast<std::size_t>(next)]->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
 }

@@ -1,5 +1,10 @@
 #include "platform/qt/QtFileDialog.h"
 
+#include "platform/MessageBox.h"
+#include "support/FileContent.h"
+#include "support/FileDialogKeys.h"
+#include "support/TempDir.h"
+
 #include <QFileDialog>
 
 #include <gtest/gtest.h>
@@ -36,4 +41,44 @@ TEST(QtFileDialog, OpenAndSaveDialogsAreSetUpFromTheirSettings)
         // Replacing an existing file is confirmed by the user.
         EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     }
+}
+
+// A path that the 8-bit texts can hold comes back in them; one that they
+// cannot is refused with a message that names it, and the caller's path
+// stays as it was.
+TEST(QtFileDialog, APathOutsideWindows1252IsRefusedWithAMessage)
+{
+    TempDir folder;
+    RecordingMessageBox boxes;
+    MessageBoxScope scope(boxes);
+    struct Case {
+        const char* utf8Name;
+        bool accepted;
+        std::string path; // what the caller gets, in Windows-1252
+    } cases[] = {
+        {"caf\u00e9.mdb", true, folder.File("caf\xe9.mdb")},
+        {"\u0100dam.mdb", false, "before"},
+        {"\u2603 snow \u00e9.mdb", false, "before"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utf8Name);
+        boxes.Clear();
+        const QString full = QString::fromStdString(folder.File(c.utf8Name));
+        WriteFile(full.toStdString(), "site");
+        TypeIntoNextFileDialog(QString::fromStdString(folder.Path().string()), QString::fromUtf8(c.utf8Name));
+        std::string path = "before";
+        QtFileDialog dialog(QtFileDialog::Mode::Open, nullptr);
+        EXPECT_EQ(dialog.Execute({"mdb", "Microsoft Access Database (*.mdb)|*.mdb", "*.mdb", "Open"}, path),
+                  c.accepted);
+        EXPECT_EQ(path, c.path);
+        if (c.accepted) {
+            EXPECT_TRUE(boxes.AllShown().empty());
+        } else {
+            EXPECT_EQ(boxes.Errors(), std::vector<std::string>{UnusablePathMessage(full)});
+        }
+    }
+    EXPECT_EQ(UnusablePathMessage(QString::fromStdString(folder.File("caf\u00e9 \u2603\u0100.mdb"))),
+              "The file\n" + folder.File("caf\xe9 ??.mdb") +
+                  "\ncannot be used: its path holds a character that the Windows-1252 code page lacks (U+2603, "
+                  "U+0100, shown as \"?\"). Rename the file or its folder, or choose another file.");
 }

@@ -79,6 +79,42 @@ TEST(RadioGroup, UserClickChoosesTheItem)
     EXPECT_EQ(CheckedButtons(*group), (std::vector<bool>{true, false, false}));
 }
 
+// The group is one Tab stop: the focus enters on the chosen item, or on the
+// first while none is chosen, and follows a choice the program makes while
+// the group has it. Arrow keys with Ctrl or Alt are left to others.
+TEST(RadioGroup, TabEntersOnTheChosenItem)
+{
+    QWidget window;
+    auto* before = new QPushButton(QStringLiteral("Before"), &window);
+    RadioGroup* group = MakeGroup(window);
+    group->move(0, 40);
+    auto* after = new QPushButton(QStringLiteral("After"), &window);
+    after->move(0, 200);
+    after->show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto buttons = group->findChildren<QRadioButton*>();
+    QSignalSpy clicks(group, &RadioGroup::Click);
+
+    struct Case { int chosen; int entered; } cases[] = {{-1, 0}, {2, 2}, {1, 1}};
+    for (const Case& c : cases) {
+        group->SetItemIndex(c.chosen);
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        EXPECT_TRUE(buttons[c.entered]->hasFocus()) << "chosen " << c.chosen;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(after->hasFocus()) << "chosen " << c.chosen;
+        QTest::keyClick(after, Qt::Key_Backtab);
+        EXPECT_TRUE(buttons[c.entered]->hasFocus()) << "chosen " << c.chosen;
+    }
+    group->SetItemIndex(2);
+    EXPECT_TRUE(buttons[2]->hasFocus());
+    const int count = clicks.count();
+    QTest::keyClick(buttons[2], Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(group->ItemIndex(), 2);
+    EXPECT_EQ(clicks.count(), count);
+}
+
 namespace {
 
 class ListBoxTest : public testing::Test {
