@@ -11,6 +11,8 @@
 #include <glib.h>
 #include <mdbtools.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -80,6 +82,22 @@ using TablePointer = std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)>;
 // that the map was found.
 bool HasUsageMap(const MdbTableDef& table) { return table.usage_map != nullptr && table.map_sz > 0; }
 
+// After a scan of the table's rows: the first page its usage map names that
+// the scan could not read, or 0. The library ends a scan at a page it cannot
+// read, and takes the page just past the end of the file for one of zeros.
+// Negative when the map names pages that cannot be found.
+gint32 UnreadPage(MdbHandle* mdb, MdbTableDef& table, std::uintmax_t pageCount)
+{
+    const gint32 stop = mdb_map_find_next(mdb, table.usage_map, table.map_sz, table.cur_phys_pg);
+    if (stop != 0)
+        return stop;
+    for (gint32 page = mdb_map_find_next(mdb, table.usage_map, table.map_sz, 0); page > 0;
+         page = mdb_map_find_next(mdb, table.usage_map, table.map_sz, static_cast<guint32>(page)))
+        if (static_cast<std::uintmax_t>(page) >= pageCount)
+            return page;
+    return 0;
+}
+
 // Whether the chain of long-value rows behind a memo or OLE field header
 // ends. The library follows the chain for as long as it goes on, so a chain
 // that comes back to one of its rows would never end.
@@ -100,6 +118,42 @@ bool LongValueChainEnds(MdbHandle* mdb, const unsigned char* header)
         row = static_cast<std::uint32_t>(ReadLittleEndian(static_cast<unsigned char*>(page) + start, 4));
     }
     return true;
+}
+
+// Sets the library's bind size for as long as it lives: the library turns a
+// memo into text in a buffer of that many bytes and cuts what does not fit,
+// while the bound text columns were given buffers of the size before.
+class BindSizeScope {
+public:
+    BindSizeScope(MdbHandle* mdb, std::size_t size) : m_mdb(mdb), m_previous(mdb->bind_size)
+    {
+        mdb_set_bind_size(mdb, size);
+    }
+    ~BindSizeScope() { mdb_set_bind_size(m_mdb, m_previous); }
+    BindSizeScope(const BindSizeScope&) = delete;
+    BindSizeScope& operator=(const BindSizeScope&) = delete;
+
+private:
+    MdbHandle* m_mdb;
+    std::size_t m_previous;
+};
+
+// The whole text of a memo field of `length` bytes at `start` of the page
+// buffer, whose chain has been checked.
+std::string MemoText(MdbHandle* mdb, int start, int length, std::uintmax_t fileSize)
+{
+    // The stored bytes: the field's own, one long-value row of a page, or
+    // the length its header gives, which cannot exceed the file. The text
+    // takes at most two bytes in UTF-8 for each of them.
+    std::uintmax_t stored = std::max<std::uintmax_t>(length, mdb->fmt->pg_size);
+    if (length >= MDB_MEMO_OVERHEAD)
+        stored = std::max(stored, std::min<std::uintmax_t>(ReadLittleEndian(mdb->pg_buf + start, 4) & 0x3FFFFFFF,
+                                                           fileSize));
+    const BindSizeScope room(mdb, std::max<std::size_t>(mdb->bind_size, 2 * stored + 1));
+    char* text = mdb_col_to_string(mdb, mdb->pg_buf, start, MDB_MEMO, length);
+    std::string result = Utf8ToWindows1252(text);
+    g_free(text);
+    return result;
 }
 
 std::uint32_t Get16(const unsigned char* bytes) { return static_cast<std::uint32_t>(ReadLittleEndian(bytes, 2)); }
@@ -240,6 +294,13 @@ MdbDatabase::MdbDatabase(const std::string& fileName) : m_fileName(fileName), m_
     const std::string notValid = Quoted(fileName) + " is not a valid Access database";
     if (error || size == 0)
         throw EDatabaseError(notValid + " (the file is empty)");
+    m_fileSize = size;
+
+    // The library takes a file it may not read for no database at all.
+    if (FILE* file = std::fopen(NativeFileName(fileName).c_str(), "rb"))
+        std::fclose(file);
+    else
+        throw EDatabaseError("Could not open file " + Quoted(fileName) + ": " + std::strerror(errno));
 
     m_handle->mdb = mdb_open(NativeFileName(fileName).c_str(), MDB_NOFLAGS);
     if (!m_handle->mdb)
@@ -371,9 +432,7 @@ TableData MdbDatabase::ReadTable(const std::string& tableName)
                 if (length >= MDB_MEMO_OVERHEAD && !LongValueChainEnds(mdb, bytes))
                     throw EDatabaseError(damaged + ": a value of column " + Quoted(data.columns[i].name)
                                          + " never ends");
-                char* text = mdb_col_to_string(mdb, mdb->pg_buf, column->cur_value_start, MDB_MEMO, length);
-                row[i] = Utf8ToWindows1252(text);
-                g_free(text);
+                row[i] = MemoText(mdb, column->cur_value_start, length, m_fileSize);
                 break;
             }
             case FieldType::Decimal: {
@@ -389,7 +448,14 @@ TableData MdbDatabase::ReadTable(const std::string& tableName)
         }
         data.rows.push_back(std::move(row));
     }
-    if (data.rows.size() < table->num_rows)
+    // The row count of a table's definition may be left stale by an unclean
+    // close, as Jet reads the rows from the pages. The table is damaged when
+    // the scan ended before a page that its usage map names: that page lies
+    // past the end of the file or could not be read.
+    const gint32 unread = UnreadPage(mdb, *table, m_fileSize / mdb->fmt->pg_size);
+    if (unread > 0)
+        throw EDatabaseError(damaged + ": its page " + IntToStr(unread) + " cannot be read");
+    if (unread < 0 && data.rows.size() < table->num_rows) // the map itself could not be read
         throw EDatabaseError(damaged + ": "
                              + IntToStr(static_cast<std::int64_t>(data.rows.size())) + " of its "
                              + IntToStr(table->num_rows) + " rows can be read");

@@ -5,6 +5,7 @@
 
 #include "platform/database/TableData.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ public:
 private:
     struct Handle;
     std::string m_fileName;
+    std::uintmax_t m_fileSize = 0;
     std::unique_ptr<Handle> m_handle;
     std::vector<std::string> m_tableNames;
 };
