@@ -180,14 +180,21 @@ bool PropertyBlockIsSound(const unsigned char* block, std::size_t length, std::s
 {
     if (length < 6 || Get16(block + 4) > length - 6)
         return false;
+    std::vector<bool> named(names, false);
     for (std::size_t pos = 6 + Get16(block + 4); pos < length;) {
         if (length - pos < 8)
             return false;
         const std::size_t recordLength = Get16(block + pos);
         const int type = block[pos + 3];
+        const std::size_t name = Get16(block + pos + 4);
         const std::size_t size = Get16(block + pos + 6);
-        if (Get16(block + pos + 4) >= names || pos + 8 + size > length)
+        if (name >= names || pos + 8 + size > length)
             return true; // the library stops at such a value
+        // For a name given twice the library loses the first value and the
+        // second copy of the name.
+        if (named[name])
+            return false;
+        named[name] = true;
         // Currency values are read from the page buffer, whatever the blob.
         if (type == MDB_MONEY && pos + 16 > MDB_PGSIZE)
             return false;
@@ -385,7 +392,6 @@ TableData MdbDatabase::ReadTable(const std::string& tableName)
         for (unsigned i = 0; i < count; ++i) {
             const MdbColumn* column = columns[i];
             const FieldType type = data.columns[i].type;
-            const unsigned char* bytes = mdb->pg_buf + column->cur_value_start;
             const int length = column->cur_value_len;
             if (type == FieldType::Boolean) {
                 // For Yes/No the library leaves the null bit's inverse here.
@@ -398,6 +404,8 @@ TableData MdbDatabase::ReadTable(const std::string& tableName)
             if (length < 0 || length < FixedSize(type))
                 throw EDatabaseError(damaged + ": a value of column " + Quoted(data.columns[i].name)
                                      + " is cut short");
+            // Only now that the value is known to lie inside its row.
+            const unsigned char* bytes = mdb->pg_buf + column->cur_value_start;
             switch (type) {
             case FieldType::Byte: row[i] = static_cast<std::int64_t>(bytes[0]); break;
             case FieldType::Integer:

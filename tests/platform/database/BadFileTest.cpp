@@ -216,6 +216,53 @@ TEST_F(BadFile, RefusesAMemoWhoseChainNeverEnds)
     }
 }
 
+// A row whose variable-column offset lies past the next one: mdbtools hands
+// out a value of negative length that starts past the page.
+TEST_F(BadFile, RefusesAValueThatEndsBeforeItStarts)
+{
+    const std::string file = m_folder.File("offsets.mdb");
+    WriteJetDatabase(file, {{"tblNotes", {{"Note", FieldType::Memo}}, {{"x"}}}});
+    std::string bytes = ReadAll(file);
+    // The row is the last of page 4 (after the table's definition on page 3):
+    // its null mask, its count of variable columns, then the offset of Note.
+    Put(bytes, 4 * 4096 + 4096 - 5, 0xF000, 2);
+    WriteAll(file, bytes);
+    m_connection.Close();
+    OpenFile(file);
+    try {
+        OpenTable("tblNotes");
+        ADD_FAILURE() << "read a value that ends before it starts";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), "Table 'tblNotes' in '" + file + "' is damaged: a value of column 'Note' is cut short");
+    }
+}
+
+// A block of properties that gives one property twice: mdbtools would lose a
+// value and a name on every open.
+TEST_F(BadFile, RefusesAPropertyGivenTwice)
+{
+    const std::string file = m_folder.File("twice.mdb");
+    WriteJetDatabase(file, {{"tblCount", {{"Count", FieldType::LongInteger, 0, "15"}}, {{1}}}});
+    std::string bytes = ReadAll(file);
+    // The column's block: its name's length at 64, the name, its
+    // DefaultValue, then its Required, which is made a second DefaultValue.
+    const std::size_t blob = bytes.find(std::string("MR2\0", 4));
+    ASSERT_NE(blob, std::string::npos);
+    const std::size_t defaultValue = blob + 66 + Get16(bytes, blob + 64);
+    const std::size_t required = defaultValue + Get16(bytes, defaultValue);
+    ASSERT_EQ(Get16(bytes, defaultValue + 4), 0u);
+    ASSERT_EQ(Get16(bytes, required + 4), 1u);
+    Put(bytes, required + 4, 0, 2);
+    WriteAll(file, bytes);
+    m_connection.Close();
+    try {
+        OpenFile(file);
+        ADD_FAILURE() << "opened a file whose properties give one twice";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), "'" + file + "' is not a valid Access database (its catalog is damaged)");
+    }
+}
+
 // Pages overwritten with random bytes after the header: whatever mdbtools
 // makes of them, the layer gives its error or rows, and never crashes.
 TEST_F(BadFile, SurvivesDamagedPages)
