@@ -48,7 +48,7 @@ void AdoConnection::Close()
 {
     for (AdoTable* table : m_tables)
         table->Close();
-    m_loaded.clear();
+    m_tablesByName.clear();
     m_database.reset();
 }
 
@@ -59,16 +59,53 @@ void AdoConnection::GetTableNames(std::vector<std::string>& list) const
         list = m_database->TableNames();
 }
 
-TableData& AdoConnection::Table(const std::string& tableName)
+TableState& AdoConnection::Table(const std::string& tableName)
 {
     if (!m_database)
         throw EDatabaseError("Table '" + tableName + "' cannot be opened: the connection is closed");
     const std::string key = FoldedName(tableName);
-    auto loaded = m_loaded.find(key);
-    if (loaded != m_loaded.end())
-        return loaded->second;
+    auto known = m_tablesByName.find(key);
+    if (known != m_tablesByName.end())
+        return known->second;
     for (const std::string& name : m_database->TableNames())
-        if (SameText(name, tableName))
-            return m_loaded.emplace(key, m_database->ReadTable(name)).first->second;
+        if (SameText(name, tableName)) {
+            TableState table;
+            table.name = name;
+            table.columns = m_database->OpenTable(name)->Columns();
+            return m_tablesByName.emplace(key, std::move(table)).first->second;
+        }
     throw EDatabaseError("Table '" + tableName + "' not found in '" + m_database->FileName() + "'");
+}
+
+std::unique_ptr<MdbTableReader> AdoConnection::OpenReader(const TableState& table)
+{
+    if (!m_database)
+        throw EDatabaseError("Table '" + table.name + "' cannot be read: the connection is closed");
+    return m_database->OpenTable(table.name);
+}
+
+const std::vector<Variant>& AdoConnection::FileColumn(TableState& table, int column)
+{
+    static const std::vector<Variant> none;
+    const auto known = table.fileColumns.find(column);
+    if (table.located && (column < 0 || known != table.fileColumns.end()))
+        return column < 0 ? none : known->second;
+    if (!m_database)
+        throw EDatabaseError("Table '" + table.name + "' cannot be read: the connection is closed");
+    std::vector<bool> wanted(table.columns.size(), false);
+    if (column >= 0)
+        wanted[static_cast<std::size_t>(column)] = true;
+    const auto reader = m_database->OpenTable(table.name, wanted);
+    std::vector<RowLocation> locations;
+    std::vector<Variant> values;
+    for (std::vector<Variant> row; reader->Next(row);) {
+        locations.push_back(reader->Location());
+        if (column >= 0)
+            values.push_back(std::move(row[static_cast<std::size_t>(column)]));
+    }
+    table.locations = std::move(locations);
+    table.located = true;
+    if (column < 0)
+        return none;
+    return table.fileColumns[column] = std::move(values);
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The database connection of the wizard form. It opens the file named by the
-// Data Source of its connection string read-only and keeps every table that
-// a cursor opens in memory; changes made through the cursor live until the
-// connection is closed and never reach the file.
+// Data Source of its connection string read-only; cursors read the file's
+// rows as they move. Changes made through a cursor are kept in memory until
+// the connection is closed and never reach the file.
 
-#include "platform/database/TableData.h"
+#include "platform/database/TableState.h"
 
 #include <map>
 #include <memory>
@@ -13,7 +13,6 @@
 #include <vector>
 
 class AdoTable;
-class MdbDatabase;
 
 class AdoConnection {
 public:
@@ -39,8 +38,11 @@ public:
     void GetTableNames(std::vector<std::string>& list) const;
 
     // For the table cursor: the table of that name (compared without regard
-    // to case), read from the file the first time.
-    TableData& Table(const std::string& tableName);
+    // to case), a reader of its file rows, and the values of one column in
+    // every file row (read once, with where each row lies; -1 for no column).
+    TableState& Table(const std::string& tableName);
+    std::unique_ptr<MdbTableReader> OpenReader(const TableState& table);
+    const std::vector<Variant>& FileColumn(TableState& table, int column);
     void Attach(AdoTable* table) { m_tables.insert(table); }
     void Detach(AdoTable* table) { m_tables.erase(table); }
 
@@ -48,6 +50,6 @@ private:
     std::string m_connectionString;
     bool m_loginPrompt = true;
     std::unique_ptr<MdbDatabase> m_database;
-    std::map<std::string, TableData> m_loaded; // by upper-case name
+    std::map<std::string, TableState> m_tablesByName; // by upper-case name
     std::set<AdoTable*> m_tables;
 };

@@ -19,6 +19,8 @@ public:
     AdoField& operator=(const AdoField&) = delete;
 
     const std::string& FieldName() const { return m_definition.name; }
+    // Its place among the table's columns.
+    int Column() const { return m_column; }
     FieldType DataType() const { return m_definition.type; }
     // The most characters of a Text field; 0 for the other types.
     int Size() const { return m_definition.size; }

@@ -311,14 +311,6 @@ bool MatchesValue(const Variant& stored, const Variant& searched, FieldType type
     return converted && *converted == stored;
 }
 
-int TableData::ColumnIndex(const std::string& columnName) const
-{
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (SameText(columns[i].name, columnName))
-            return static_cast<int>(i);
-    return -1;
-}
-
 ColumnDefault ParseDefaultValue(const std::string& expression)
 {
     std::string_view text = TrimBlanks(expression);

@@ -339,33 +339,84 @@ MdbDatabase::MdbDatabase(const std::string& fileName) : m_fileName(fileName), m_
 
 MdbDatabase::~MdbDatabase() = default;
 
-TableData MdbDatabase::ReadTable(const std::string& tableName)
+struct MdbTableReader::State {
+    State(MdbHandle* mdb, MdbTableDef* table);
+    // Reads the columns' definitions and binds the text columns to be read
+    // (every column when `wanted` is empty).
+    void Bind(const std::vector<bool>& wanted);
+    void Decode(std::vector<Variant>& row);
+    void RestorePage();
+
+    MdbHandle* mdb;
+    TablePointer table;
+    std::vector<ColumnDefinition> definitions;
+    std::vector<MdbColumn*> columns;
+    std::vector<bool> read;
+    std::vector<std::vector<char>> buffers;
+    std::vector<int> lengths;
+    std::string damaged; // the start of the message for damage
+    std::uintmax_t pageCount = 0;
+    std::uintmax_t fileSize = 0;
+    std::size_t rowsRead = 0;
+    bool ended = false;
+};
+
+namespace {
+
+// The catalog entry of a user table or query of that name.
+MdbCatalogEntry* FindTable(MdbHandle* mdb, const std::string& tableName)
 {
-    MdbHandle* mdb = m_handle->mdb;
-    MdbCatalogEntry* entry = nullptr;
-    for (unsigned i = 0; i < mdb->num_catalog && !entry; ++i) {
+    for (unsigned i = 0; i < mdb->num_catalog; ++i) {
         auto* candidate = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
         if ((mdb_is_user_table(candidate) || candidate->object_type == MDB_QUERY)
             && Utf8ToWindows1252(candidate->object_name) == tableName)
-            entry = candidate;
+            return candidate;
     }
+    return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<MdbTableReader> MdbDatabase::OpenTable(const std::string& tableName, const std::vector<bool>& wanted)
+{
+    MdbCatalogEntry* entry = FindTable(m_handle->mdb, tableName);
     const std::string where = " in " + Quoted(m_fileName);
     if (!entry)
         throw EDatabaseError("Table " + Quoted(tableName) + " not found" + where);
     if (entry->object_type == MDB_QUERY)
         throw EDatabaseError(Quoted(tableName) + where + " is a query, which cannot be opened as a table");
-
-    TablePointer table(mdb_read_table(entry), mdb_free_tabledef);
-    if (!table || !mdb_read_columns(table.get()) || !HasUsageMap(*table))
+    auto state = std::make_unique<MdbTableReader::State>(m_handle->mdb, mdb_read_table(entry));
+    MdbTableDef* table = state->table.get();
+    if (!table || !mdb_read_columns(table) || !HasUsageMap(*table))
         throw EDatabaseError("Table " + Quoted(tableName) + where + " cannot be read");
-    const std::string damaged = "Table " + Quoted(tableName) + where + " is damaged";
+    state->damaged = "Table " + Quoted(tableName) + where + " is damaged";
+    state->pageCount = m_fileSize / m_handle->mdb->fmt->pg_size;
+    state->fileSize = m_fileSize;
+    state->Bind(wanted);
+    mdb_rewind_table(table);
+    return std::unique_ptr<MdbTableReader>(new MdbTableReader(std::move(state)));
+}
 
+TableData MdbDatabase::ReadTable(const std::string& tableName)
+{
+    const auto reader = OpenTable(tableName);
     TableData data;
     data.name = tableName;
+    data.columns = reader->Columns();
+    for (std::vector<Variant> row; reader->Next(row);)
+        data.rows.push_back(row);
+    return data;
+}
+
+MdbTableReader::State::State(MdbHandle* mdb_, MdbTableDef* table_) : mdb(mdb_), table(table_, mdb_free_tabledef) {}
+
+void MdbTableReader::State::Bind(const std::vector<bool>& wanted)
+{
     const unsigned count = table->num_cols;
-    std::vector<MdbColumn*> columns(count);
-    std::vector<std::vector<char>> buffers(count);
-    std::vector<int> lengths(count, 0);
+    columns.resize(count);
+    read.assign(count, false);
+    buffers.resize(count);
+    lengths.assign(count, 0);
     for (unsigned i = 0; i < count; ++i) {
         MdbColumn* column = columns[i] = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
         ColumnDefinition definition;
@@ -378,94 +429,152 @@ TableData MdbDatabase::ReadTable(const std::string& tableName)
             definition.required = std::strcmp(required, "yes") == 0;
         if (const char* expression = mdb_col_get_prop(column, "DefaultValue"))
             definition.defaultValue = ParseDefaultValue(Utf8ToWindows1252(expression));
-        data.columns.push_back(std::move(definition));
-        if (ReadsAsText(data.columns.back().type)) {
+        read[i] = wanted.empty() || (i < wanted.size() && wanted[i]);
+        if (read[i] && ReadsAsText(definition.type)) {
             // The library writes up to bind_size bytes into a bound buffer.
             buffers[i].assign(mdb->bind_size + 1, '\0');
             mdb_bind_column(table.get(), static_cast<int>(i + 1), buffers[i].data(), &lengths[i]);
         }
+        definitions.push_back(std::move(definition));
     }
+}
 
-    mdb_rewind_table(table.get());
-    while (mdb_fetch_row(table.get())) {
-        std::vector<Variant> row(count);
-        for (unsigned i = 0; i < count; ++i) {
-            const MdbColumn* column = columns[i];
-            const FieldType type = data.columns[i].type;
-            const int length = column->cur_value_len;
-            if (type == FieldType::Boolean) {
-                // For Yes/No the library leaves the null bit's inverse here.
-                row[i] = column->cur_value_len == 0;
-                continue;
-            }
-            if (length == 0 || type == FieldType::OleObject)
-                continue; // NULL (Jet keeps no empty text apart from NULL here)
-            // The library checks only that a value ends inside its row.
-            if (length < 0 || length < FixedSize(type))
-                throw EDatabaseError(damaged + ": a value of column " + Quoted(data.columns[i].name)
-                                     + " is cut short");
-            // Only now that the value is known to lie inside its row.
-            const unsigned char* bytes = mdb->pg_buf + column->cur_value_start;
-            switch (type) {
-            case FieldType::Byte: row[i] = static_cast<std::int64_t>(bytes[0]); break;
-            case FieldType::Integer:
-                row[i] = static_cast<std::int64_t>(static_cast<std::int16_t>(ReadLittleEndian(bytes, 2)));
-                break;
-            case FieldType::LongInteger:
-                row[i] = static_cast<std::int64_t>(static_cast<std::int32_t>(ReadLittleEndian(bytes, 4)));
-                break;
-            case FieldType::Currency:
-                row[i] = static_cast<double>(static_cast<std::int64_t>(ReadLittleEndian(bytes, 8))) / 10000.0;
-                break;
-            case FieldType::Single: {
-                float value = 0;
-                const auto bits = static_cast<std::uint32_t>(ReadLittleEndian(bytes, 4));
-                std::memcpy(&value, &bits, sizeof value);
-                const Variant stored(static_cast<double>(value));
-                row[i] = ConvertForColumn(stored, FieldType::Single).value_or(stored);
-                break;
-            }
-            case FieldType::Double:
-            case FieldType::DateTime: {
-                // Dates are decoded here: the library's own date text depends
-                // on the locale and has two-digit years.
-                double value = 0;
-                const std::uint64_t bits = ReadLittleEndian(bytes, 8);
-                std::memcpy(&value, &bits, sizeof value);
-                row[i] = type == FieldType::Double ? Variant(value) : Variant(DateTimeValue{value});
-                break;
-            }
-            case FieldType::Binary: row[i] = std::string(reinterpret_cast<const char*>(bytes), length); break;
-            case FieldType::Memo: {
-                if (length >= MDB_MEMO_OVERHEAD && !LongValueChainEnds(mdb, bytes))
-                    throw EDatabaseError(damaged + ": a value of column " + Quoted(data.columns[i].name)
-                                         + " never ends");
-                row[i] = MemoText(mdb, column->cur_value_start, length, m_fileSize);
-                break;
-            }
-            case FieldType::Decimal: {
-                auto number = ConvertForColumn(Variant(std::string(buffers[i].data(), lengths[i])), type);
-                if (number)
-                    row[i] = *number;
-                break;
-            }
-            default:
-                row[i] = Utf8ToWindows1252(std::string_view(buffers[i].data(), lengths[i]));
-                break;
-            }
+// The values of the row the library has just read, from the page buffer and
+// the bound buffers.
+void MdbTableReader::State::Decode(std::vector<Variant>& row)
+{
+    const unsigned count = table->num_cols;
+    row.assign(count, Variant());
+    for (unsigned i = 0; i < count; ++i) {
+        if (!read[i])
+            continue;
+        const MdbColumn* column = columns[i];
+        const FieldType type = definitions[i].type;
+        const int length = column->cur_value_len;
+        if (type == FieldType::Boolean) {
+            // For Yes/No the library leaves the null bit's inverse here.
+            row[i] = column->cur_value_len == 0;
+            continue;
         }
-        data.rows.push_back(std::move(row));
+        if (length == 0 || type == FieldType::OleObject)
+            continue; // NULL (Jet keeps no empty text apart from NULL here)
+        // The library checks only that a value ends inside its row.
+        if (length < 0 || length < FixedSize(type))
+            throw EDatabaseError(damaged + ": a value of column " + Quoted(definitions[i].name) + " is cut short");
+        // Only now that the value is known to lie inside its row.
+        const unsigned char* bytes = mdb->pg_buf + column->cur_value_start;
+        switch (type) {
+        case FieldType::Byte: row[i] = static_cast<std::int64_t>(bytes[0]); break;
+        case FieldType::Integer:
+            row[i] = static_cast<std::int64_t>(static_cast<std::int16_t>(ReadLittleEndian(bytes, 2)));
+            break;
+        case FieldType::LongInteger:
+            row[i] = static_cast<std::int64_t>(static_cast<std::int32_t>(ReadLittleEndian(bytes, 4)));
+            break;
+        case FieldType::Currency:
+            row[i] = static_cast<double>(static_cast<std::int64_t>(ReadLittleEndian(bytes, 8))) / 10000.0;
+            break;
+        case FieldType::Single: {
+            float value = 0;
+            const auto bits = static_cast<std::uint32_t>(ReadLittleEndian(bytes, 4));
+            std::memcpy(&value, &bits, sizeof value);
+            const Variant stored(static_cast<double>(value));
+            row[i] = ConvertForColumn(stored, FieldType::Single).value_or(stored);
+            break;
+        }
+        case FieldType::Double:
+        case FieldType::DateTime: {
+            // Dates are decoded here: the library's own date text depends
+            // on the locale and has two-digit years.
+            double value = 0;
+            const std::uint64_t bits = ReadLittleEndian(bytes, 8);
+            std::memcpy(&value, &bits, sizeof value);
+            row[i] = type == FieldType::Double ? Variant(value) : Variant(DateTimeValue{value});
+            break;
+        }
+        case FieldType::Binary: row[i] = std::string(reinterpret_cast<const char*>(bytes), length); break;
+        case FieldType::Memo: {
+            if (length >= MDB_MEMO_OVERHEAD && !LongValueChainEnds(mdb, bytes))
+                throw EDatabaseError(damaged + ": a value of column " + Quoted(definitions[i].name) + " never ends");
+            row[i] = MemoText(mdb, column->cur_value_start, length, fileSize);
+            break;
+        }
+        case FieldType::Decimal: {
+            auto number = ConvertForColumn(Variant(std::string(buffers[i].data(), lengths[i])), type);
+            if (number)
+                row[i] = *number;
+            break;
+        }
+        default: row[i] = Utf8ToWindows1252(std::string_view(buffers[i].data(), lengths[i])); break;
+        }
     }
+}
+
+// Cursors on one file share the library's page buffer, from which it reads
+// the rows of the current page: another reader may have read a page since.
+void MdbTableReader::State::RestorePage()
+{
+    if (table->cur_pg_num != 0 && table->cur_phys_pg != 0 && mdb->cur_pg != table->cur_phys_pg
+        && mdb_read_pg(mdb, table->cur_phys_pg) != mdb->fmt->pg_size)
+        throw EDatabaseError(damaged + ": its page " + IntToStr(table->cur_phys_pg) + " cannot be read");
+}
+
+MdbTableReader::MdbTableReader(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+
+MdbTableReader::~MdbTableReader() = default;
+
+const std::vector<ColumnDefinition>& MdbTableReader::Columns() const { return m_state->definitions; }
+
+void MdbTableReader::Rewind()
+{
+    mdb_rewind_table(m_state->table.get());
+    m_state->ended = false;
+    m_state->rowsRead = 0;
+}
+
+bool MdbTableReader::Next(std::vector<Variant>& values)
+{
+    State& state = *m_state;
+    if (state.ended)
+        return false;
+    state.RestorePage();
+    if (mdb_fetch_row(state.table.get())) {
+        state.Decode(values);
+        ++state.rowsRead;
+        return true;
+    }
+    state.ended = true;
     // The row count of a table's definition may be left stale by an unclean
     // close, as Jet reads the rows from the pages. The table is damaged when
     // the scan ended before a page that its usage map names: that page lies
     // past the end of the file or could not be read.
-    const gint32 unread = UnreadPage(mdb, *table, m_fileSize / mdb->fmt->pg_size);
+    MdbTableDef& table = *state.table;
+    const gint32 unread = UnreadPage(state.mdb, table, state.pageCount);
     if (unread > 0)
-        throw EDatabaseError(damaged + ": its page " + IntToStr(unread) + " cannot be read");
-    if (unread < 0 && data.rows.size() < table->num_rows) // the map itself could not be read
-        throw EDatabaseError(damaged + ": "
-                             + IntToStr(static_cast<std::int64_t>(data.rows.size())) + " of its "
-                             + IntToStr(table->num_rows) + " rows can be read");
-    return data;
+        throw EDatabaseError(state.damaged + ": its page " + IntToStr(unread) + " cannot be read");
+    if (unread < 0 && state.rowsRead < table.num_rows) // the map itself could not be read
+        throw EDatabaseError(state.damaged + ": " + IntToStr(static_cast<std::int64_t>(state.rowsRead)) + " of its "
+                             + IntToStr(table.num_rows) + " rows can be read");
+    return false;
+}
+
+RowLocation MdbTableReader::Location() const
+{
+    return {m_state->table->cur_phys_pg, m_state->table->cur_row - 1};
+}
+
+void MdbTableReader::ReadAt(const RowLocation& location, std::vector<Variant>& values)
+{
+    State& state = *m_state;
+    MdbTableDef& table = *state.table;
+    if (mdb_read_pg(state.mdb, location.page) != state.mdb->fmt->pg_size)
+        throw EDatabaseError(state.damaged + ": its page " + IntToStr(location.page) + " cannot be read");
+    // Where the library's scan stands after reading that row.
+    table.cur_pg_num = 1;
+    table.cur_phys_pg = location.page;
+    table.cur_row = location.row + 1;
+    state.ended = false;
+    if (!mdb_read_row(&table, location.row))
+        throw EDatabaseError(state.damaged + ": a row on its page " + IntToStr(location.page) + " cannot be read");
+    state.Decode(values);
 }

@@ -1,6 +1,10 @@
 #include "platform/database/TextCompare.h"
 
-char FoldCase(char c)
+#include <array>
+
+namespace {
+
+constexpr char FoldCharacter(char c)
 {
     const auto u = static_cast<unsigned char>(c);
     if (u >= 'a' && u <= 'z')
@@ -15,6 +19,18 @@ char FoldCase(char c)
     return c;
 }
 
+// Names are folded for every field looked up: by table.
+constexpr std::array<char, 256> kFolded = [] {
+    std::array<char, 256> folded{};
+    for (int c = 0; c < 256; ++c)
+        folded[static_cast<std::size_t>(c)] = FoldCharacter(static_cast<char>(c));
+    return folded;
+}();
+
+} // namespace
+
+char FoldCase(char c) { return kFolded[static_cast<unsigned char>(c)]; }
+
 bool SameText(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -23,4 +39,13 @@ bool SameText(std::string_view a, std::string_view b)
         if (a[i] != b[i] && FoldCase(a[i]) != FoldCase(b[i]))
             return false;
     return true;
+}
+
+std::size_t SameTextHash::operator()(std::string_view text) const
+{
+    // FNV-1a over the folded characters.
+    std::size_t hash = 14695981039346656037ull;
+    for (char c : text)
+        hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211ull;
+    return hash;
 }
