@@ -1,0 +1,381 @@
+// The whole database import against reading the same file with mdb-export.
+// For each size it writes a site database of that many outstations with the
+// test fixture writer, then several times runs the detection-side driver, the
+// signalling-side driver and mdb-export of every table into /dev/null, each in
+// a child process of its own so that each peak memory is its own, and prints
+// the median times, their ratio, the peak memories and the cost per
+// outstation. Not a test: run it by hand (build/benchmarks/import_benchmark).
+// Exits with 1 when a target is missed, with 2 when the benchmark fails.
+
+#include "configuration/SignInfo.h"
+#include "import/FormImport.h"
+#include "platform/MessageBox.h"
+
+#include "support/SiteNetwork.h"
+#include "support/TempDir.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The targets, at the reference size; the growth to the large size.
+constexpr int kReferenceSize = 4000;
+constexpr int kLargeSize = 16000;
+constexpr double kMaxExportRatio = 1.2; // detection-side import against mdb-export
+constexpr double kMaxGrowth = 4.4;      // the large size against the reference size
+constexpr double kMaxMemoryRatio = 2.0; // peak memory of an import against mdb-export's
+
+struct Options {
+    std::vector<int> sizes = {1000, kReferenceSize, kLargeSize};
+    int runs = 5;
+};
+
+double Seconds(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The import half of the form without a window.
+class BenchmarkForm : public FormImport {
+public:
+    using FormImport::FormImport;
+    void SetCaption(const std::string&) override {}
+    void SetStatusText(const std::string&) override {}
+    NavigationState GetNavigationState() const override { return m_navigation; }
+    void SetNavigationState(const NavigationState& state) override { m_navigation = state; }
+
+private:
+    NavigationState m_navigation{true, true, true};
+};
+
+struct ChildRun {
+    std::string report; // what the child's work returned, or its error
+    double seconds = 0; // from the fork to the end of the child
+    double peakMb = 0;  // the child's peak resident memory, its own children's included
+};
+
+void WriteAll(int fd, const std::string& text)
+{
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t written = write(fd, text.data() + done, text.size() - done);
+        if (written < 0 && errno != EINTR)
+            return;
+        done += written > 0 ? static_cast<std::size_t>(written) : 0;
+    }
+}
+
+// Runs `work` in a forked child and waits for it. Raises std::runtime_error
+// with the child's report when its work raised or it did not end normally.
+ChildRun RunChild(const std::function<std::string()>& work)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        throw std::runtime_error("pipe failed");
+    std::fflush(stdout);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        close(fds[0]);
+        int status = 0;
+        std::string report;
+        try {
+            report = work();
+        } catch (const std::exception& error) {
+            report = error.what();
+            status = 3;
+        } catch (...) {
+            // Nothing may unwind past here: the parent's objects are the
+            // parent's to destroy.
+            report = "an unknown error";
+            status = 3;
+        }
+        WriteAll(fds[1], report);
+        _exit(status);
+    }
+    close(fds[1]);
+    ChildRun run;
+    char buffer[4096];
+    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) != 0;) {
+        if (got > 0)
+            run.report.append(buffer, static_cast<std::size_t>(got));
+        else if (errno != EINTR)
+            break;
+    }
+    close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    run.seconds = Seconds(start);
+    run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(run.report.empty() ? "a child process failed" : run.report);
+    return run;
+}
+
+int CountSites(BexorRcc& rcc)
+{
+    int sites = 0;
+    for (auto* co = rcc.GetFirstControlOffice(); co; co = rcc.GetNextControlOffice())
+        for (auto* lcc = co->GetFirstLcc(); lcc; lcc = co->GetNextLcc())
+            for (auto* tpr = lcc->GetFirstTransponder(); tpr; tpr = lcc->GetNextTransponder())
+                for (auto* os = tpr->GetFirstOutstation(); os; os = tpr->GetNextOutstation())
+                    sites += os->GetSiteCount();
+    return sites;
+}
+
+int CountDevices(SignRcc& rcc)
+{
+    int devices = 0;
+    for (auto* co = rcc.GetFirstControlOffice(); co; co = rcc.GetNextControlOffice())
+        for (auto* lcc = co->GetFirstLcc(); lcc; lcc = co->GetNextLcc())
+            for (auto* tpr = lcc->GetFirstTransponder(); tpr; tpr = lcc->GetNextTransponder())
+                for (auto* device = tpr->GetFirstDevice(); device; device = tpr->GetNextDevice())
+                    ++devices;
+    return devices;
+}
+
+enum class Side { Detection, Signalling };
+
+// Runs one driver as the wizard would (TQ40 RDK devices over IP on the
+// signalling side, so that every importer runs) and returns the seconds of
+// the driver alone. Raises when the import went wrong: a message shown, or
+// fewer sites or devices than the database holds.
+double ImportOnce(const std::string& file, Side side, int outstations)
+{
+    RecordingMessageBox box;
+    MessageBoxScope messages(box);
+    SignInfo catalogue;
+    if (!catalogue.Load())
+        throw std::runtime_error("the sign-type catalogue beside the benchmark could not be read");
+    BenchmarkForm form(&catalogue);
+    form.m_configType = side == Side::Detection ? ConfigType::Kave : ConfigType::TQ40;
+    form.m_tq40Mode = TQ40Mode::RdkDevices;
+    form.m_ipConfig = 1;
+
+    const auto start = std::chrono::steady_clock::now();
+    const bool imported =
+        side == Side::Detection ? form.ImportBexorDatabase(file) : form.ImportSignDatabase(file);
+    const double seconds = Seconds(start);
+
+    const int expected = side == Side::Detection ? outstations * kSiteNetworkSitesPerOutstation
+                                                 : SiteNetworkSignallingDevices(outstations);
+    const int found = side == Side::Detection ? CountSites(form.m_bexorRcc) : CountDevices(form.m_signRcc);
+    const std::vector<std::string> errors = box.Errors();
+    if (!imported || !errors.empty() || found != expected)
+        throw std::runtime_error((side == Side::Detection ? "detection" : "signalling") + std::string("-side import: ")
+                                 + std::to_string(found) + " of " + std::to_string(expected) + " imported"
+                                 + (errors.empty() ? "" : ", message: " + errors.front()));
+    return seconds;
+}
+
+// mdb-export of every table, one process after another, into /dev/null.
+void ExportEveryTable(const std::string& file)
+{
+    for (const std::string& table : SiteNetworkTables()) {
+        const pid_t pid = fork();
+        if (pid < 0)
+            throw std::runtime_error("fork failed");
+        if (pid == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            if (null < 0 || dup2(null, STDOUT_FILENO) < 0)
+                _exit(126);
+            execlp("mdb-export", "mdb-export", file.c_str(), table.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            throw std::runtime_error("mdb-export failed on table '" + table + "' (status "
+                                     + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")");
+    }
+}
+
+struct Measure {
+    std::vector<double> seconds;
+    std::vector<double> peakMb;
+    double Seconds() const { return Median(seconds); }
+    double PeakMb() const { return Median(peakMb); }
+    void Add(double runSeconds, double runPeakMb)
+    {
+        seconds.push_back(runSeconds);
+        peakMb.push_back(runPeakMb);
+    }
+};
+
+struct SizeResult {
+    int outstations = 0;
+    double fileMb = 0;
+    Measure detection;
+    Measure signalling;
+    Measure exported;
+    std::vector<double> ratios; // detection-side import over mdb-export, per pair
+};
+
+void ImportRun(Measure& measure, const std::string& file, Side side, int outstations)
+{
+    const ChildRun run = RunChild([&] { return std::to_string(ImportOnce(file, side, outstations)); });
+    measure.Add(std::stod(run.report), run.peakMb);
+}
+
+SizeResult MeasureSize(int outstations, int runs)
+{
+    TempDir folder;
+    const std::string file = folder.File("CO" + std::to_string(outstations) + ".TMP");
+    const ChildRun written = RunChild([&] {
+        SiteNetworkDatabase(outstations).Write(file);
+        return std::string();
+    });
+    SizeResult result;
+    result.outstations = outstations;
+    result.fileMb = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
+    std::printf("%d outstations: %.1f MB written in %.1f s\n", outstations, result.fileMb, written.seconds);
+
+    for (int run = 1; run <= runs; ++run) {
+        ImportRun(result.detection, file, Side::Detection, outstations);
+        ImportRun(result.signalling, file, Side::Signalling, outstations);
+        const ChildRun exported = RunChild([&] {
+            ExportEveryTable(file);
+            return std::string();
+        });
+        result.exported.Add(exported.seconds, exported.peakMb);
+        result.ratios.push_back(result.detection.seconds.back() / exported.seconds);
+        std::printf("  run %d: detection-side import %.3f s (%.0f MB), signalling-side %.3f s (%.0f MB), "
+                    "mdb-export %.3f s (%.0f MB), ratio %.2f\n",
+                    run, result.detection.seconds.back(), result.detection.peakMb.back(),
+                    result.signalling.seconds.back(), result.signalling.peakMb.back(), exported.seconds,
+                    exported.peakMb, result.ratios.back());
+    }
+    const double us = 1e6 / outstations;
+    std::printf("  median of %d: detection-side import %.3f s, signalling-side %.3f s, mdb-export of %zu tables "
+                "%.3f s, ratio %.2f\n",
+                runs, result.detection.Seconds(), result.signalling.Seconds(), SiteNetworkTables().size(),
+                result.exported.Seconds(), Median(result.ratios));
+    std::printf("  per outstation: detection-side import %.0f us, signalling-side %.0f us, mdb-export %.0f us\n",
+                result.detection.Seconds() * us, result.signalling.Seconds() * us, result.exported.Seconds() * us);
+    std::printf("  peak memory: detection-side import %.0f MB (%.1f KB per outstation), signalling-side %.0f MB, "
+                "mdb-export %.0f MB; ratios %.2f and %.2f\n",
+                result.detection.PeakMb(), result.detection.PeakMb() * 1024 / outstations,
+                result.signalling.PeakMb(), result.exported.PeakMb(),
+                result.detection.PeakMb() / result.exported.PeakMb(),
+                result.signalling.PeakMb() / result.exported.PeakMb());
+    return result;
+}
+
+// Prints one target's line; false when it is missed.
+bool Target(const char* what, double value, double limit)
+{
+    const bool met = value <= limit;
+    std::printf("  %-66s %6.2f (at most %.1f) %s\n", what, value, limit, met ? "met" : "MISSED");
+    return met;
+}
+
+// Checks the targets that the sizes measured allow: the time and memory
+// ones at 4,000 outstations, the growth with 16,000 as well.
+bool CheckTargets(const std::vector<SizeResult>& results)
+{
+    auto find = [&](int outstations) -> const SizeResult* {
+        for (const SizeResult& result : results)
+            if (result.outstations == outstations)
+                return &result;
+        return nullptr;
+    };
+    const SizeResult* reference = find(kReferenceSize);
+    const SizeResult* large = find(kLargeSize);
+    std::printf("targets:\n");
+    if (!reference) {
+        std::printf("  not checked: they need a run at 4000 outstations\n");
+        return true;
+    }
+    bool met = Target("detection-side import against mdb-export, 4,000 outstations", Median(reference->ratios),
+                      kMaxExportRatio);
+    if (large)
+        met &= Target("detection-side import, 16,000 outstations against 4,000",
+                      large->detection.Seconds() / reference->detection.Seconds(), kMaxGrowth);
+    else
+        std::printf("  growth from 4,000 to 16,000 outstations: not checked without a run at 16000\n");
+    met &= Target("peak memory, detection-side import against mdb-export, 4,000",
+                  reference->detection.PeakMb() / reference->exported.PeakMb(), kMaxMemoryRatio);
+    met &= Target("peak memory, signalling-side import against mdb-export, 4,000",
+                  reference->signalling.PeakMb() / reference->exported.PeakMb(), kMaxMemoryRatio);
+    return met;
+}
+
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: import_benchmark [--quick] [--runs N] [outstations ...]\n"
+                 "  outstations: 1 to %d each\n"
+                 "  default: 1000 4000 16000 outstations, 5 runs each; --quick: 1000 4000, 3 runs\n",
+                 kSiteNetworkMaxOutstations);
+    return 2;
+}
+
+bool ParseCount(const char* text, int low, int high, int& value)
+{
+    char* end = nullptr;
+    const long number = std::strtol(text, &end, 10);
+    if (end == text || *end || number < low || number > high)
+        return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        int value = 0;
+        if (argument == "--quick") {
+            options.sizes = {1000, kReferenceSize};
+            options.runs = 3;
+        } else if (argument == "--runs" && i + 1 < argc && ParseCount(argv[i + 1], 1, 99, value)) {
+            options.runs = value;
+            ++i;
+        } else if (ParseCount(argv[i], 1, kSiteNetworkMaxOutstations, value)) {
+            sizes.push_back(value);
+        } else {
+            return Usage();
+        }
+    }
+    if (!sizes.empty())
+        options.sizes = sizes;
+
+    try {
+        std::vector<SizeResult> results;
+        for (int outstations : options.sizes)
+            results.push_back(MeasureSize(outstations, options.runs));
+        return CheckTargets(results) ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "benchmark failed: %s\n", error.what());
+        return 2;
+    }
+}
