@@ -3,6 +3,7 @@
 #include "platform/database/AdoTable.h"
 #include "platform/database/ConnectionString.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/FieldConversions.h"
 #include "platform/database/MdbDatabase.h"
 #include "platform/database/TextCompare.h"
 
@@ -84,12 +85,9 @@ std::unique_ptr<MdbTableReader> AdoConnection::OpenReader(const TableState& tabl
     return m_database->OpenTable(table.name);
 }
 
-const std::vector<Variant>& AdoConnection::FileColumn(TableState& table, int column)
+void AdoConnection::ReadFileColumn(TableState& table, int column,
+                                   const std::function<void(std::size_t, const Variant&)>& take)
 {
-    static const std::vector<Variant> none;
-    const auto known = table.fileColumns.find(column);
-    if (table.located && (column < 0 || known != table.fileColumns.end()))
-        return column < 0 ? none : known->second;
     if (!m_database)
         throw EDatabaseError("Table '" + table.name + "' cannot be read: the connection is closed");
     std::vector<bool> wanted(table.columns.size(), false);
@@ -97,15 +95,22 @@ const std::vector<Variant>& AdoConnection::FileColumn(TableState& table, int col
         wanted[static_cast<std::size_t>(column)] = true;
     const auto reader = m_database->OpenTable(table.name, wanted);
     std::vector<RowLocation> locations;
-    std::vector<Variant> values;
-    for (std::vector<Variant> row; reader->Next(row);) {
+    std::size_t row = 0;
+    for (std::vector<Variant> values; reader->Next(values); ++row) {
         locations.push_back(reader->Location());
-        if (column >= 0)
-            values.push_back(std::move(row[static_cast<std::size_t>(column)]));
+        if (take)
+            take(row, column >= 0 ? values[static_cast<std::size_t>(column)] : Variant());
     }
     table.locations = std::move(locations);
     table.located = true;
-    if (column < 0)
-        return none;
-    return table.fileColumns[column] = std::move(values);
+}
+
+const std::vector<std::uint32_t>& AdoConnection::FileKeys(TableState& table, int column)
+{
+    const auto known = table.fileKeys.find(column);
+    if (table.located && known != table.fileKeys.end())
+        return known->second;
+    std::vector<std::uint32_t> keys;
+    ReadFileColumn(table, column, [&keys](std::size_t, const Variant& value) { keys.push_back(MatchKey(value)); });
+    return table.fileKeys[column] = std::move(keys);
 }

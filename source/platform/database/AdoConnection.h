@@ -6,6 +6,9 @@
 
 #include "platform/database/TableState.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -38,11 +41,15 @@ public:
     void GetTableNames(std::vector<std::string>& list) const;
 
     // For the table cursor: the table of that name (compared without regard
-    // to case), a reader of its file rows, and the values of one column in
-    // every file row (read once, with where each row lies; -1 for no column).
+    // to case), and a reader of its file rows.
     TableState& Table(const std::string& tableName);
     std::unique_ptr<MdbTableReader> OpenReader(const TableState& table);
-    const std::vector<Variant>& FileColumn(TableState& table, int column);
+    // Reads one column of every file row (none for -1), noting where each
+    // row lies; gives each row's place in the file's order and its value.
+    void ReadFileColumn(TableState& table, int column,
+                        const std::function<void(std::size_t row, const Variant& value)>& take = {});
+    // The keys of one column's values in every file row, read the first time.
+    const std::vector<std::uint32_t>& FileKeys(TableState& table, int column);
     void Attach(AdoTable* table) { m_tables.insert(table); }
     void Detach(AdoTable* table) { m_tables.erase(table); }
 

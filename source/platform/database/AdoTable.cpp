@@ -7,6 +7,8 @@
 #include "platform/database/MdbDatabase.h"
 #include "platform/database/TableState.h"
 
+#include <algorithm>
+
 AdoTable::AdoTable() = default;
 
 AdoTable::~AdoTable()
@@ -90,15 +92,14 @@ void AdoTable::MoveNowhere()
 
 bool AdoTable::NextFileRow()
 {
-    std::vector<Variant> values;
     std::size_t row = m_readerStarted ? m_readerRow + 1 : 0;
-    for (; m_reader->Next(values); ++row) {
+    for (; m_reader->Next(m_read); ++row) {
         m_readerRow = row;
         m_readerStarted = true;
         if (!m_state->FileRowDeleted(row)) {
             m_place = Place::File;
             m_row = row;
-            m_values = std::move(values);
+            std::swap(m_values, m_read);
             m_eof = false;
             return true;
         }
@@ -119,15 +120,30 @@ bool AdoTable::InsertedRowFrom(std::size_t from)
     return false;
 }
 
-void AdoTable::MoveToFileRow(std::size_t row)
+void AdoTable::ReadFileRow(std::size_t row, std::vector<Variant>& values)
 {
-    m_connection->FileColumn(*m_state, -1);
-    m_reader->ReadAt(m_state->locations[row], m_values);
+    if (!m_state->located)
+        m_connection->ReadFileColumn(*m_state, -1);
+    m_reader->ReadAt(m_state->locations[row], values);
     m_readerRow = row;
     m_readerStarted = true;
+}
+
+void AdoTable::MoveToFileRow(std::size_t row)
+{
+    ReadFileRow(row, m_values);
     m_place = Place::File;
     m_row = row;
     m_eof = false;
+}
+
+// A search may have left the reader on another row than the current one.
+void AdoTable::ReaderToCurrentRow()
+{
+    if (m_readerStarted && m_readerRow == m_row)
+        return;
+    std::vector<Variant> values;
+    ReadFileRow(m_row, values);
 }
 
 bool AdoTable::PreviousRow()
@@ -139,7 +155,8 @@ bool AdoTable::PreviousRow()
                 InsertedRowFrom(row);
                 return true;
             }
-        m_connection->FileColumn(*m_state, -1);
+        if (!m_state->located)
+            m_connection->ReadFileColumn(*m_state, -1);
         fileRows = m_state->locations.size();
     }
     for (std::size_t row = fileRows; row-- > 0;)
@@ -168,6 +185,8 @@ void AdoTable::Next()
         m_eof = true;
         return;
     }
+    if (m_place == Place::File)
+        ReaderToCurrentRow();
     // At the end the cursor stays on its row.
     const bool moved = m_place == Place::File ? NextFileRow() || InsertedRowFrom(0) : InsertedRowFrom(m_row + 1);
     if (!moved)
@@ -199,12 +218,22 @@ bool AdoTable::Locate(const std::string& keyField, const Variant& keyValue)
     const AdoField& field = FieldByName(keyField);
     CheckBrowseMode();
     const int column = field.Column();
-    const std::vector<Variant>& fileValues = m_connection->FileColumn(*m_state, column);
-    for (std::size_t row = 0; row < fileValues.size(); ++row)
-        if (!m_state->FileRowDeleted(row) && MatchesValue(fileValues[row], keyValue, field.DataType())) {
-            MoveToFileRow(row);
+    const std::vector<std::uint32_t> keys = MatchKeys(keyValue, field.DataType());
+    const std::vector<std::uint32_t>& fileKeys = m_connection->FileKeys(*m_state, column);
+    std::vector<Variant> values;
+    for (std::size_t row = 0; row < fileKeys.size(); ++row) {
+        if (m_state->FileRowDeleted(row) || std::find(keys.begin(), keys.end(), fileKeys[row]) == keys.end())
+            continue;
+        // A row whose key matches, to be compared whole.
+        ReadFileRow(row, values);
+        if (MatchesValue(values[static_cast<std::size_t>(column)], keyValue, field.DataType())) {
+            m_place = Place::File;
+            m_row = row;
+            m_values = std::move(values);
+            m_eof = false;
             return true;
         }
+    }
     for (std::size_t row = 0; row < m_state->inserted.size(); ++row) {
         const TableState::InsertedRow& inserted = m_state->inserted[row];
         if (!inserted.deleted && MatchesValue(inserted.values[column], keyValue, field.DataType()))
@@ -226,10 +255,10 @@ void AdoTable::Insert()
                 if (value.IsInteger() && value.Integer() >= next)
                     next = value.Integer() + 1;
             };
-            const std::vector<Variant>& fileValues = m_connection->FileColumn(*m_state, static_cast<int>(i));
-            for (std::size_t row = 0; row < fileValues.size(); ++row)
+            m_connection->ReadFileColumn(*m_state, static_cast<int>(i), [&](std::size_t row, const Variant& value) {
                 if (!m_state->FileRowDeleted(row))
-                    countFrom(fileValues[row]);
+                    countFrom(value);
+            });
             for (const TableState::InsertedRow& row : m_state->inserted)
                 if (!row.deleted)
                     countFrom(row.values[i]);
@@ -308,9 +337,8 @@ void AdoTable::Delete()
     // The row after the deleted one becomes current; after the last row,
     // the row that is last now.
     if (m_place == Place::File) {
+        ReaderToCurrentRow();
         m_state->DeleteFileRow(m_row);
-        if (m_readerRow != m_row || !m_readerStarted)
-            MoveToFileRow(m_row);
         if (NextFileRow() || InsertedRowFrom(0) || PreviousRow())
             return;
     } else {

@@ -91,6 +91,10 @@ private:
     // current.
     void MoveToFileRow(std::size_t row);
     bool PreviousRow();
+    // Puts the reader back on the current file row.
+    void ReaderToCurrentRow();
+    // Reads a file row by its place, through where the rows lie.
+    void ReadFileRow(std::size_t row, std::vector<Variant>& values);
     void MoveNowhere();
 
     AdoConnection* m_connection = nullptr;
@@ -106,6 +110,7 @@ private:
     std::size_t m_readerRow = 0;
     bool m_readerStarted = false;
     std::vector<Variant> m_values; // of the current row
+    std::vector<Variant> m_read;   // the row read last, kept for its room
     bool m_eof = true;
     bool m_inserting = false;
     bool m_modified = false;

@@ -10,6 +10,7 @@
 #include "platform/database/Variant.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,9 +34,9 @@ struct TableState {
     std::vector<bool> deletedFileRows; // by place in the file's order
     std::vector<InsertedRow> inserted; // in the order of their posting
 
-    // Filled by the first search: where each file row lies, and the values
-    // of the columns searched, by column.
+    // Filled by the first search: where each file row lies, and the keys
+    // (MatchKey) of the values of the columns searched, by column.
     bool located = false;
     std::vector<RowLocation> locations;
-    std::map<int, std::vector<Variant>> fileColumns;
+    std::map<int, std::vector<std::uint32_t>> fileKeys;
 };
