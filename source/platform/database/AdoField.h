@@ -26,7 +26,7 @@ public:
     int Size() const { return m_definition.size; }
     bool Required() const { return m_definition.required; }
 
-    bool IsNull() const { return Value().IsNull(); }
+    bool IsNull() const;
     Variant Value() const;
     std::string AsString() const;
     // Raises EConvertError for a text that is no integer.
@@ -40,6 +40,9 @@ public:
     void SetAsInteger(int value) { SetValue(Variant(value)); }
 
 private:
+    // The value without a copy, for reading.
+    const Variant& Current() const;
+
     AdoTable& m_table;
     int m_column;
     const ColumnDefinition& m_definition;

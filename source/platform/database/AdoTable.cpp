@@ -349,12 +349,13 @@ void AdoTable::Delete()
     MoveNowhere();
 }
 
-Variant AdoTable::CurrentValue(int column) const
+const Variant& AdoTable::CurrentValue(int column) const
 {
+    static const Variant null;
     if (m_inserting)
         return m_buffer[column];
     if (!HasCurrentRow())
-        return Variant();
+        return null;
     return m_values[column];
 }
 

@@ -68,7 +68,8 @@ public:
 
     // For the fields: the value of a column in the current row or the row
     // being inserted, and writing into the latter.
-    Variant CurrentValue(int column) const;
+    // The value stays valid until the cursor moves or the row changes.
+    const Variant& CurrentValue(int column) const;
     void SetCurrentValue(int column, const Variant& value);
 
 private:

@@ -345,6 +345,7 @@ struct MdbTableReader::State {
     // (every column when `wanted` is empty).
     void Bind(const std::vector<bool>& wanted);
     void Decode(std::vector<Variant>& row);
+    Variant Value(unsigned column);
     void RestorePage();
 
     MdbHandle* mdb;
@@ -444,69 +445,56 @@ void MdbTableReader::State::Bind(const std::vector<bool>& wanted)
 void MdbTableReader::State::Decode(std::vector<Variant>& row)
 {
     const unsigned count = table->num_cols;
-    row.assign(count, Variant());
-    for (unsigned i = 0; i < count; ++i) {
-        if (!read[i])
-            continue;
-        const MdbColumn* column = columns[i];
-        const FieldType type = definitions[i].type;
-        const int length = column->cur_value_len;
-        if (type == FieldType::Boolean) {
-            // For Yes/No the library leaves the null bit's inverse here.
-            row[i] = column->cur_value_len == 0;
-            continue;
-        }
-        if (length == 0 || type == FieldType::OleObject)
-            continue; // NULL (Jet keeps no empty text apart from NULL here)
-        // The library checks only that a value ends inside its row.
-        if (length < 0 || length < FixedSize(type))
-            throw EDatabaseError(damaged + ": a value of column " + Quoted(definitions[i].name) + " is cut short");
-        // Only now that the value is known to lie inside its row.
-        const unsigned char* bytes = mdb->pg_buf + column->cur_value_start;
-        switch (type) {
-        case FieldType::Byte: row[i] = static_cast<std::int64_t>(bytes[0]); break;
-        case FieldType::Integer:
-            row[i] = static_cast<std::int64_t>(static_cast<std::int16_t>(ReadLittleEndian(bytes, 2)));
-            break;
-        case FieldType::LongInteger:
-            row[i] = static_cast<std::int64_t>(static_cast<std::int32_t>(ReadLittleEndian(bytes, 4)));
-            break;
-        case FieldType::Currency:
-            row[i] = static_cast<double>(static_cast<std::int64_t>(ReadLittleEndian(bytes, 8))) / 10000.0;
-            break;
-        case FieldType::Single: {
-            float value = 0;
-            const auto bits = static_cast<std::uint32_t>(ReadLittleEndian(bytes, 4));
-            std::memcpy(&value, &bits, sizeof value);
-            const Variant stored(static_cast<double>(value));
-            row[i] = ConvertForColumn(stored, FieldType::Single).value_or(stored);
-            break;
-        }
-        case FieldType::Double:
-        case FieldType::DateTime: {
-            // Dates are decoded here: the library's own date text depends
-            // on the locale and has two-digit years.
-            double value = 0;
-            const std::uint64_t bits = ReadLittleEndian(bytes, 8);
-            std::memcpy(&value, &bits, sizeof value);
-            row[i] = type == FieldType::Double ? Variant(value) : Variant(DateTimeValue{value});
-            break;
-        }
-        case FieldType::Binary: row[i] = std::string(reinterpret_cast<const char*>(bytes), length); break;
-        case FieldType::Memo: {
-            if (length >= MDB_MEMO_OVERHEAD && !LongValueChainEnds(mdb, bytes))
-                throw EDatabaseError(damaged + ": a value of column " + Quoted(definitions[i].name) + " never ends");
-            row[i] = MemoText(mdb, column->cur_value_start, length, fileSize);
-            break;
-        }
-        case FieldType::Decimal: {
-            auto number = ConvertForColumn(Variant(std::string(buffers[i].data(), lengths[i])), type);
-            if (number)
-                row[i] = *number;
-            break;
-        }
-        default: row[i] = Utf8ToWindows1252(std::string_view(buffers[i].data(), lengths[i])); break;
-        }
+    row.clear();
+    for (unsigned i = 0; i < count; ++i)
+        row.push_back(read[i] ? Value(i) : Variant());
+}
+
+Variant MdbTableReader::State::Value(unsigned i)
+{
+    const MdbColumn* column = columns[i];
+    const FieldType type = definitions[i].type;
+    const int length = column->cur_value_len;
+    if (type == FieldType::Boolean)
+        return column->cur_value_len == 0; // for Yes/No the library leaves the null bit's inverse here
+    if (length == 0 || type == FieldType::OleObject)
+        return {}; // NULL (Jet keeps no empty text apart from NULL here)
+    // The library checks only that a value ends inside its row.
+    if (length < 0 || length < FixedSize(type))
+        throw EDatabaseError(damaged + ": a value of column " + Quoted(definitions[i].name) + " is cut short");
+    // Only now that the value is known to lie inside its row.
+    const unsigned char* bytes = mdb->pg_buf + column->cur_value_start;
+    switch (type) {
+    case FieldType::Byte: return static_cast<std::int64_t>(bytes[0]);
+    case FieldType::Integer: return static_cast<std::int64_t>(static_cast<std::int16_t>(ReadLittleEndian(bytes, 2)));
+    case FieldType::LongInteger:
+        return static_cast<std::int64_t>(static_cast<std::int32_t>(ReadLittleEndian(bytes, 4)));
+    case FieldType::Currency:
+        return static_cast<double>(static_cast<std::int64_t>(ReadLittleEndian(bytes, 8))) / 10000.0;
+    case FieldType::Single: {
+        float value = 0;
+        const auto bits = static_cast<std::uint32_t>(ReadLittleEndian(bytes, 4));
+        std::memcpy(&value, &bits, sizeof value);
+        const Variant stored(static_cast<double>(value));
+        return ConvertForColumn(stored, FieldType::Single).value_or(stored);
+    }
+    case FieldType::Double:
+    case FieldType::DateTime: {
+        // Dates are decoded here: the library's own date text depends on the
+        // locale and has two-digit years.
+        double value = 0;
+        const std::uint64_t bits = ReadLittleEndian(bytes, 8);
+        std::memcpy(&value, &bits, sizeof value);
+        return type == FieldType::Double ? Variant(value) : Variant(DateTimeValue{value});
+    }
+    case FieldType::Binary: return std::string(reinterpret_cast<const char*>(bytes), length);
+    case FieldType::Memo:
+        if (length >= MDB_MEMO_OVERHEAD && !LongValueChainEnds(mdb, bytes))
+            throw EDatabaseError(damaged + ": a value of column " + Quoted(definitions[i].name) + " never ends");
+        return MemoText(mdb, column->cur_value_start, length, fileSize);
+    case FieldType::Decimal:
+        return ConvertForColumn(Variant(std::string(buffers[i].data(), lengths[i])), type).value_or(Variant());
+    default: return Utf8ToWindows1252(std::string_view(buffers[i].data(), lengths[i]));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/database/TextCompare.h"
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -43,9 +44,20 @@ bool SameText(std::string_view a, std::string_view b)
 
 std::size_t SameTextHash::operator()(std::string_view text) const
 {
-    // FNV-1a over the folded characters.
-    std::size_t hash = 14695981039346656037ull;
-    for (char c : text)
-        hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211ull;
-    return hash;
+    // The folded characters eight at a time, each word mixed in by one
+    // multiplication: fields are looked up by name for every value read.
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = text.size();
+    std::uint64_t word = 0;
+    std::size_t inWord = 0;
+    for (char c : text) {
+        word = word << 8 | static_cast<unsigned char>(kFolded[static_cast<unsigned char>(c)]);
+        if (++inWord == 8) {
+            hash = (hash ^ word) * kMultiplier;
+            word = 0;
+            inWord = 0;
+        }
+    }
+    hash = (hash ^ word) * kMultiplier;
+    return static_cast<std::size_t>(hash ^ hash >> 29);
 }
