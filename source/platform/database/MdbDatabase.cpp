@@ -89,13 +89,10 @@ bool HasUsageMap(const MdbTableDef& table) { return table.usage_map != nullptr &
 gint32 UnreadPage(MdbHandle* mdb, MdbTableDef& table, std::uintmax_t pageCount)
 {
     const gint32 stop = mdb_map_find_next(mdb, table.usage_map, table.map_sz, table.cur_phys_pg);
-    if (stop != 0)
+    if (stop != 0 || pageCount == 0)
         return stop;
-    for (gint32 page = mdb_map_find_next(mdb, table.usage_map, table.map_sz, 0); page > 0;
-         page = mdb_map_find_next(mdb, table.usage_map, table.map_sz, static_cast<guint32>(page)))
-        if (static_cast<std::uintmax_t>(page) >= pageCount)
-            return page;
-    return 0;
+    // The first page the map names from the end of the file on.
+    return mdb_map_find_next(mdb, table.usage_map, table.map_sz, static_cast<guint32>(pageCount - 1));
 }
 
 // Whether the chain of long-value rows behind a memo or OLE field header
