@@ -3,6 +3,7 @@
 #include "platform/database/AdoTable.h"
 #include "platform/database/ConnectionString.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/FieldConversions.h"
 #include "platform/database/MdbDatabase.h"
 #include "platform/database/TextCompare.h"
 
@@ -48,7 +49,7 @@ void AdoConnection::Close()
 {
     for (AdoTable* table : m_tables)
         table->Close();
-    m_loaded.clear();
+    m_tablesByName.clear();
     m_database.reset();
 }
 
@@ -59,16 +60,57 @@ void AdoConnection::GetTableNames(std::vector<std::string>& list) const
         list = m_database->TableNames();
 }
 
-TableData& AdoConnection::Table(const std::string& tableName)
+TableState& AdoConnection::Table(const std::string& tableName)
 {
     if (!m_database)
         throw EDatabaseError("Table '" + tableName + "' cannot be opened: the connection is closed");
     const std::string key = FoldedName(tableName);
-    auto loaded = m_loaded.find(key);
-    if (loaded != m_loaded.end())
-        return loaded->second;
+    auto known = m_tablesByName.find(key);
+    if (known != m_tablesByName.end())
+        return known->second;
     for (const std::string& name : m_database->TableNames())
-        if (SameText(name, tableName))
-            return m_loaded.emplace(key, m_database->ReadTable(name)).first->second;
+        if (SameText(name, tableName)) {
+            TableState table;
+            table.name = name;
+            table.columns = m_database->OpenTable(name)->Columns();
+            return m_tablesByName.emplace(key, std::move(table)).first->second;
+        }
     throw EDatabaseError("Table '" + tableName + "' not found in '" + m_database->FileName() + "'");
+}
+
+std::unique_ptr<MdbTableReader> AdoConnection::OpenReader(const TableState& table)
+{
+    if (!m_database)
+        throw EDatabaseError("Table '" + table.name + "' cannot be read: the connection is closed");
+    return m_database->OpenTable(table.name);
+}
+
+void AdoConnection::ReadFileColumn(TableState& table, int column,
+                                   const std::function<void(std::size_t, const Variant&)>& take)
+{
+    if (!m_database)
+        throw EDatabaseError("Table '" + table.name + "' cannot be read: the connection is closed");
+    std::vector<bool> wanted(table.columns.size(), false);
+    if (column >= 0)
+        wanted[static_cast<std::size_t>(column)] = true;
+    const auto reader = m_database->OpenTable(table.name, wanted);
+    std::vector<RowLocation> locations;
+    std::size_t row = 0;
+    for (std::vector<Variant> values; reader->Next(values); ++row) {
+        locations.push_back(reader->Location());
+        if (take)
+            take(row, column >= 0 ? values[static_cast<std::size_t>(column)] : Variant());
+    }
+    table.locations = std::move(locations);
+    table.located = true;
+}
+
+const std::vector<std::uint32_t>& AdoConnection::FileKeys(TableState& table, int column)
+{
+    const auto known = table.fileKeys.find(column);
+    if (table.located && known != table.fileKeys.end())
+        return known->second;
+    std::vector<std::uint32_t> keys;
+    ReadFileColumn(table, column, [&keys](std::size_t, const Variant& value) { keys.push_back(MatchKey(value)); });
+    return table.fileKeys[column] = std::move(keys);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The database connection of the wizard form. It opens the file named by the
-// Data Source of its connection string read-only and keeps every table that
-// a cursor opens in memory; changes made through the cursor live until the
-// connection is closed and never reach the file.
+// Data Source of its connection string read-only; cursors read the file's
+// rows as they move. Changes made through a cursor are kept in memory until
+// the connection is closed and never reach the file.
 
-#include "platform/database/TableData.h"
+#include "platform/database/TableState.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,7 +16,6 @@
 #include <vector>
 
 class AdoTable;
-class MdbDatabase;
 
 class AdoConnection {
 public:
@@ -39,8 +41,15 @@ public:
     void GetTableNames(std::vector<std::string>& list) const;
 
     // For the table cursor: the table of that name (compared without regard
-    // to case), read from the file the first time.
-    TableData& Table(const std::string& tableName);
+    // to case), and a reader of its file rows.
+    TableState& Table(const std::string& tableName);
+    std::unique_ptr<MdbTableReader> OpenReader(const TableState& table);
+    // Reads one column of every file row (none for -1), noting where each
+    // row lies; gives each row's place in the file's order and its value.
+    void ReadFileColumn(TableState& table, int column,
+                        const std::function<void(std::size_t row, const Variant& value)>& take = {});
+    // The keys of one column's values in every file row, read the first time.
+    const std::vector<std::uint32_t>& FileKeys(TableState& table, int column);
     void Attach(AdoTable* table) { m_tables.insert(table); }
     void Detach(AdoTable* table) { m_tables.erase(table); }
 
@@ -48,6 +57,6 @@ private:
     std::string m_connectionString;
     bool m_loginPrompt = true;
     std::unique_ptr<MdbDatabase> m_database;
-    std::map<std::string, TableData> m_loaded; // by upper-case name
+    std::map<std::string, TableState> m_tablesByName; // by upper-case name
     std::set<AdoTable*> m_tables;
 };

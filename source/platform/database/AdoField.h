@@ -19,12 +19,14 @@ public:
     AdoField& operator=(const AdoField&) = delete;
 
     const std::string& FieldName() const { return m_definition.name; }
+    // Its place among the table's columns.
+    int Column() const { return m_column; }
     FieldType DataType() const { return m_definition.type; }
     // The most characters of a Text field; 0 for the other types.
     int Size() const { return m_definition.size; }
     bool Required() const { return m_definition.required; }
 
-    bool IsNull() const { return Value().IsNull(); }
+    bool IsNull() const;
     Variant Value() const;
     std::string AsString() const;
     // Raises EConvertError for a text that is no integer.
@@ -38,6 +40,9 @@ public:
     void SetAsInteger(int value) { SetValue(Variant(value)); }
 
 private:
+    // The value without a copy, for reading.
+    const Variant& Current() const;
+
     AdoTable& m_table;
     int m_column;
     const ColumnDefinition& m_definition;

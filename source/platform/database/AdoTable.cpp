@@ -4,8 +4,10 @@
 #include "platform/database/AdoConnection.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/FieldConversions.h"
-#include "platform/database/TableData.h"
-#include "platform/database/TextCompare.h"
+#include "platform/database/MdbDatabase.h"
+#include "platform/database/TableState.h"
+
+#include <algorithm>
 
 AdoTable::AdoTable() = default;
 
@@ -37,19 +39,29 @@ void AdoTable::Open()
         return;
     if (!m_connection)
         throw EDatabaseError("Table '" + m_tableName + "' cannot be opened: it has no connection");
-    TableData& data = m_connection->Table(m_tableName);
-    m_data = &data;
-    for (std::size_t i = 0; i < data.columns.size(); ++i)
-        m_fields.push_back(std::make_unique<AdoField>(*this, static_cast<int>(i), data.columns[i]));
-    First();
+    TableState& state = m_connection->Table(m_tableName);
+    m_reader = m_connection->OpenReader(state);
+    m_state = &state;
+    for (std::size_t i = 0; i < state.columns.size(); ++i) {
+        m_fields.push_back(std::make_unique<AdoField>(*this, static_cast<int>(i), state.columns[i]));
+        m_fieldsByName.emplace(state.columns[i].name, m_fields.back().get()); // the first of a name wins
+    }
+    try {
+        First();
+    } catch (...) {
+        Close();
+        throw;
+    }
 }
 
 void AdoTable::Close()
 {
+    m_fieldsByName.clear();
     m_fields.clear();
-    m_data = nullptr;
-    m_current = -1;
-    m_eof = true;
+    m_reader.reset();
+    m_state = nullptr;
+    m_readerStarted = false;
+    MoveNowhere();
     m_inserting = false;
     m_modified = false;
     m_buffer.clear();
@@ -71,21 +83,113 @@ void AdoTable::CheckBrowseMode()
         m_inserting = false;
 }
 
+void AdoTable::MoveNowhere()
+{
+    m_place = Place::None;
+    m_values.clear();
+    m_eof = true;
+}
+
+bool AdoTable::NextFileRow()
+{
+    std::size_t row = m_readerStarted ? m_readerRow + 1 : 0;
+    for (; m_reader->Next(m_read); ++row) {
+        m_readerRow = row;
+        m_readerStarted = true;
+        if (!m_state->FileRowDeleted(row)) {
+            m_place = Place::File;
+            m_row = row;
+            std::swap(m_values, m_read);
+            m_eof = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AdoTable::InsertedRowFrom(std::size_t from)
+{
+    for (std::size_t row = from; row < m_state->inserted.size(); ++row)
+        if (!m_state->inserted[row].deleted) {
+            m_place = Place::Inserted;
+            m_row = row;
+            m_values = m_state->inserted[row].values;
+            m_eof = false;
+            return true;
+        }
+    return false;
+}
+
+void AdoTable::ReadFileRow(std::size_t row, std::vector<Variant>& values)
+{
+    if (!m_state->located)
+        m_connection->ReadFileColumn(*m_state, -1);
+    m_reader->ReadAt(m_state->locations[row], values);
+    m_readerRow = row;
+    m_readerStarted = true;
+}
+
+void AdoTable::MoveToFileRow(std::size_t row)
+{
+    ReadFileRow(row, m_values);
+    m_place = Place::File;
+    m_row = row;
+    m_eof = false;
+}
+
+// A search may have left the reader on another row than the current one.
+void AdoTable::ReaderToCurrentRow()
+{
+    if (m_readerStarted && m_readerRow == m_row)
+        return;
+    std::vector<Variant> values;
+    ReadFileRow(m_row, values);
+}
+
+bool AdoTable::PreviousRow()
+{
+    std::size_t fileRows = m_row;
+    if (m_place == Place::Inserted) {
+        for (std::size_t row = m_row; row-- > 0;)
+            if (!m_state->inserted[row].deleted) {
+                InsertedRowFrom(row);
+                return true;
+            }
+        if (!m_state->located)
+            m_connection->ReadFileColumn(*m_state, -1);
+        fileRows = m_state->locations.size();
+    }
+    for (std::size_t row = fileRows; row-- > 0;)
+        if (!m_state->FileRowDeleted(row)) {
+            MoveToFileRow(row);
+            return true;
+        }
+    return false;
+}
+
 void AdoTable::First()
 {
     RequireActive("First");
     CheckBrowseMode();
-    m_current = m_data->rows.empty() ? -1 : 0;
-    m_eof = m_data->rows.empty();
+    m_reader->Rewind();
+    m_readerStarted = false;
+    if (!NextFileRow() && !InsertedRowFrom(0))
+        MoveNowhere();
 }
 
 void AdoTable::Next()
 {
     RequireActive("Next");
     CheckBrowseMode();
-    if (m_current + 1 < static_cast<int>(m_data->rows.size()))
-        ++m_current;
-    else
+    if (m_place == Place::None) {
+        m_eof = true;
+        return;
+    }
+    if (m_place == Place::File)
+        ReaderToCurrentRow();
+    // At the end the cursor stays on its row.
+    const bool moved = m_place == Place::File ? NextFileRow() || InsertedRowFrom(0) : InsertedRowFrom(m_row + 1);
+    if (!moved)
         m_eof = true;
 }
 
@@ -97,10 +201,8 @@ bool AdoTable::FindFirst()
 
 AdoField* AdoTable::FindField(const std::string& fieldName)
 {
-    for (const auto& field : m_fields)
-        if (SameText(field->FieldName(), fieldName))
-            return field.get();
-    return nullptr;
+    const auto field = m_fieldsByName.find(fieldName);
+    return field == m_fieldsByName.end() ? nullptr : field->second;
 }
 
 AdoField& AdoTable::FieldByName(const std::string& fieldName)
@@ -115,13 +217,28 @@ bool AdoTable::Locate(const std::string& keyField, const Variant& keyValue)
     RequireActive("Locate");
     const AdoField& field = FieldByName(keyField);
     CheckBrowseMode();
-    const int column = m_data->ColumnIndex(field.FieldName());
-    for (std::size_t row = 0; row < m_data->rows.size(); ++row)
-        if (MatchesValue(m_data->rows[row][column], keyValue, field.DataType())) {
-            m_current = static_cast<int>(row);
+    const int column = field.Column();
+    const std::vector<std::uint32_t> keys = MatchKeys(keyValue, field.DataType());
+    const std::vector<std::uint32_t>& fileKeys = m_connection->FileKeys(*m_state, column);
+    std::vector<Variant> values;
+    for (std::size_t row = 0; row < fileKeys.size(); ++row) {
+        if (m_state->FileRowDeleted(row) || std::find(keys.begin(), keys.end(), fileKeys[row]) == keys.end())
+            continue;
+        // A row whose key matches, to be compared whole.
+        ReadFileRow(row, values);
+        if (MatchesValue(values[static_cast<std::size_t>(column)], keyValue, field.DataType())) {
+            m_place = Place::File;
+            m_row = row;
+            m_values = std::move(values);
             m_eof = false;
             return true;
         }
+    }
+    for (std::size_t row = 0; row < m_state->inserted.size(); ++row) {
+        const TableState::InsertedRow& inserted = m_state->inserted[row];
+        if (!inserted.deleted && MatchesValue(inserted.values[column], keyValue, field.DataType()))
+            return InsertedRowFrom(row);
+    }
     return false;
 }
 
@@ -129,14 +246,22 @@ void AdoTable::Insert()
 {
     RequireActive("Insert");
     CheckBrowseMode();
-    m_buffer.assign(m_data->columns.size(), Variant());
-    for (std::size_t i = 0; i < m_data->columns.size(); ++i) {
-        const ColumnDefinition& column = m_data->columns[i];
+    m_buffer.assign(m_state->columns.size(), Variant());
+    for (std::size_t i = 0; i < m_state->columns.size(); ++i) {
+        const ColumnDefinition& column = m_state->columns[i];
         if (column.autoNumber) {
             std::int64_t next = 1;
-            for (const auto& row : m_data->rows)
-                if (row[i].IsInteger() && row[i].Integer() >= next)
-                    next = row[i].Integer() + 1;
+            auto countFrom = [&next](const Variant& value) {
+                if (value.IsInteger() && value.Integer() >= next)
+                    next = value.Integer() + 1;
+            };
+            m_connection->ReadFileColumn(*m_state, static_cast<int>(i), [&](std::size_t row, const Variant& value) {
+                if (!m_state->FileRowDeleted(row))
+                    countFrom(value);
+            });
+            for (const TableState::InsertedRow& row : m_state->inserted)
+                if (!row.deleted)
+                    countFrom(row.values[i]);
             m_buffer[i] = next;
             continue;
         }
@@ -155,15 +280,20 @@ void AdoTable::Insert()
     m_modified = false;
 }
 
-// Another cursor on the same table may have deleted rows under this one.
+// Another cursor on the same table may have deleted the row under this one.
 bool AdoTable::HasCurrentRow() const
 {
-    return m_data && m_current >= 0 && m_current < static_cast<int>(m_data->rows.size());
+    switch (m_place) {
+    case Place::File: return !m_state->FileRowDeleted(m_row);
+    case Place::Inserted: return !m_state->inserted[m_row].deleted;
+    case Place::None: break;
+    }
+    return false;
 }
 
 std::string AdoTable::FieldDescription(int column) const
 {
-    return "'" + m_tableName + "." + m_data->columns[column].name + "'";
+    return "'" + m_tableName + "." + m_state->columns[column].name + "'";
 }
 
 void AdoTable::Post()
@@ -171,9 +301,9 @@ void AdoTable::Post()
     RequireActive("Post");
     if (!m_inserting)
         return;
-    std::vector<Variant> row(m_data->columns.size());
+    std::vector<Variant> row(m_state->columns.size());
     for (std::size_t i = 0; i < row.size(); ++i) {
-        const ColumnDefinition& column = m_data->columns[i];
+        const ColumnDefinition& column = m_state->columns[i];
         const int index = static_cast<int>(i);
         auto converted = ConvertForColumn(m_buffer[i], column.type);
         if (!converted)
@@ -187,9 +317,8 @@ void AdoTable::Post()
                                  + FieldDescription(index) + " (at most " + IntToStr(column.size) + " characters)");
         row[i] = std::move(*converted);
     }
-    m_data->rows.push_back(std::move(row));
-    m_current = static_cast<int>(m_data->rows.size()) - 1;
-    m_eof = false;
+    m_state->inserted.push_back({std::move(row)});
+    InsertedRowFrom(m_state->inserted.size() - 1);
     m_inserting = false;
     m_modified = false;
     m_buffer.clear();
@@ -205,19 +334,29 @@ void AdoTable::Delete()
     }
     if (!HasCurrentRow())
         throw EDatabaseError("Table '" + m_tableName + "' is empty: there is no row to delete");
-    m_data->rows.erase(m_data->rows.begin() + m_current);
-    if (m_current >= static_cast<int>(m_data->rows.size()))
-        m_current = static_cast<int>(m_data->rows.size()) - 1;
-    m_eof = m_data->rows.empty();
+    // The row after the deleted one becomes current; after the last row,
+    // the row that is last now.
+    if (m_place == Place::File) {
+        ReaderToCurrentRow();
+        m_state->DeleteFileRow(m_row);
+        if (NextFileRow() || InsertedRowFrom(0) || PreviousRow())
+            return;
+    } else {
+        m_state->inserted[m_row].deleted = true;
+        if (InsertedRowFrom(m_row + 1) || PreviousRow())
+            return;
+    }
+    MoveNowhere();
 }
 
-Variant AdoTable::CurrentValue(int column) const
+const Variant& AdoTable::CurrentValue(int column) const
 {
+    static const Variant null;
     if (m_inserting)
         return m_buffer[column];
     if (!HasCurrentRow())
-        return Variant();
-    return m_data->rows[m_current][column];
+        return null;
+    return m_values[column];
 }
 
 void AdoTable::SetCurrentValue(int column, const Variant& value)

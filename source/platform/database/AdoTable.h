@@ -1,18 +1,23 @@
 #pragma once
 // The table cursor of the wizard form: one table of the connection, opened
 // directly by its name, walked row by row, searched, and changed by insert,
-// post and delete. Reads see the rows in the file's order with the changes
-// made since the connection was opened.
+// post and delete. Reads see the rows in the file's order, without the rows
+// deleted since the connection was opened, then the rows inserted since, in
+// the order of their posting. The file's rows are read as the cursor moves.
 
 #include "platform/database/AdoField.h"
+#include "platform/database/TextCompare.h"
 #include "platform/database/Variant.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class AdoConnection;
-struct TableData;
+class MdbTableReader;
+struct TableState;
 
 class AdoTable {
 public:
@@ -33,7 +38,7 @@ public:
     void Open();
     // Closes the table; a row being inserted and not posted is dropped.
     void Close();
-    bool Active() const { return m_data != nullptr; }
+    bool Active() const { return m_state != nullptr; }
 
     void First();
     void Next();
@@ -63,10 +68,15 @@ public:
 
     // For the fields: the value of a column in the current row or the row
     // being inserted, and writing into the latter.
-    Variant CurrentValue(int column) const;
+    // The value stays valid until the cursor moves or the row changes.
+    const Variant& CurrentValue(int column) const;
     void SetCurrentValue(int column, const Variant& value);
 
 private:
+    // Where the current row is: a file row by its place in the file's
+    // order, or an inserted row by its place among them.
+    enum class Place { None, File, Inserted };
+
     void RequireActive(const char* operation) const;
     // Leaves insert mode before the cursor moves: posts the new row when a
     // field was set, drops it otherwise.
@@ -74,11 +84,34 @@ private:
     bool HasCurrentRow() const;
     std::string FieldDescription(int column) const;
 
+    // Moves to the first row not deleted from the next file row on, or from
+    // the inserted row `from` on; false, the cursor unmoved, when none is.
+    bool NextFileRow();
+    bool InsertedRowFrom(std::size_t from);
+    // Makes a file row or the last row not deleted before the current one
+    // current.
+    void MoveToFileRow(std::size_t row);
+    bool PreviousRow();
+    // Puts the reader back on the current file row.
+    void ReaderToCurrentRow();
+    // Reads a file row by its place, through where the rows lie.
+    void ReadFileRow(std::size_t row, std::vector<Variant>& values);
+    void MoveNowhere();
+
     AdoConnection* m_connection = nullptr;
     std::string m_tableName;
-    TableData* m_data = nullptr;
+    TableState* m_state = nullptr;
+    std::unique_ptr<MdbTableReader> m_reader;
     std::vector<std::unique_ptr<AdoField>> m_fields;
-    int m_current = -1;
+    // The fields by name, folded as SameText compares.
+    std::unordered_map<std::string, AdoField*, SameTextHash, SameTextEqual> m_fieldsByName;
+    Place m_place = Place::None;
+    std::size_t m_row = 0;
+    // Where the reader stands: the file row it gave last.
+    std::size_t m_readerRow = 0;
+    bool m_readerStarted = false;
+    std::vector<Variant> m_values; // of the current row
+    std::vector<Variant> m_read;   // the row read last, kept for its room
     bool m_eof = true;
     bool m_inserting = false;
     bool m_modified = false;

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -311,12 +312,34 @@ bool MatchesValue(const Variant& stored, const Variant& searched, FieldType type
     return converted && *converted == stored;
 }
 
-int TableData::ColumnIndex(const std::string& columnName) const
+std::uint32_t MatchKey(const Variant& stored)
 {
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (SameText(columns[i].name, columnName))
-            return static_cast<int>(i);
-    return -1;
+    // Numbers equal as values (0 and -0) get one key; the key of NULL is 0.
+    auto numberKey = [](double number) {
+        std::uint64_t bits = 0;
+        if (number != 0)
+            std::memcpy(&bits, &number, sizeof bits);
+        return static_cast<std::uint32_t>(SameTextHash()(std::string_view(reinterpret_cast<const char*>(&bits), 8)));
+    };
+    if (stored.IsNull())
+        return 0;
+    if (stored.IsText())
+        return static_cast<std::uint32_t>(SameTextHash()(stored.Text())) | 1;
+    if (stored.IsBoolean())
+        return stored.Boolean() ? 2 : 4;
+    if (stored.IsInteger())
+        return numberKey(static_cast<double>(stored.Integer())) | 1;
+    return numberKey(stored.IsFloat() ? stored.Float() : stored.DateTime().days) | 1;
+}
+
+std::vector<std::uint32_t> MatchKeys(const Variant& searched, FieldType type)
+{
+    if (searched.IsNull())
+        return {0};
+    std::vector<std::uint32_t> keys = {MatchKey(Variant(VariantToText(searched)))};
+    if (const auto converted = ConvertForColumn(searched, type); converted && !converted->IsNull())
+        keys.push_back(MatchKey(*converted));
+    return keys;
 }
 
 ColumnDefault ParseDefaultValue(const std::string& expression)

@@ -15,8 +15,10 @@
 #include "platform/database/TableData.h"
 #include "platform/database/Variant.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 std::string VariantToText(const Variant& value);
 int VariantToInteger(const Variant& value);
@@ -30,6 +32,11 @@ std::optional<Variant> ConvertForColumn(const Variant& value, FieldType type);
 // Whether a stored value equals a searched one: texts without regard to case,
 // other values after converting the searched one to the column's type.
 bool MatchesValue(const Variant& stored, const Variant& searched, FieldType type);
+// A short key of a stored value, and the keys of the stored values that may
+// match a searched one: a stored value that MatchesValue finds has one of
+// them. Kept in place of the values, to find the rows worth comparing.
+std::uint32_t MatchKey(const Variant& stored);
+std::vector<std::uint32_t> MatchKeys(const Variant& searched, FieldType type);
 
 // Dates are days since 30 December 1899; the fraction is the time of day.
 std::string DateTimeToText(double days);

@@ -11,6 +11,8 @@
 #include <glib.h>
 #include <mdbtools.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -80,6 +82,19 @@ using TablePointer = std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)>;
 // that the map was found.
 bool HasUsageMap(const MdbTableDef& table) { return table.usage_map != nullptr && table.map_sz > 0; }
 
+// After a scan of the table's rows: the first page its usage map names that
+// the scan could not read, or 0. The library ends a scan at a page it cannot
+// read, and takes the page just past the end of the file for one of zeros.
+// Negative when the map names pages that cannot be found.
+gint32 UnreadPage(MdbHandle* mdb, MdbTableDef& table, std::uintmax_t pageCount)
+{
+    const gint32 stop = mdb_map_find_next(mdb, table.usage_map, table.map_sz, table.cur_phys_pg);
+    if (stop != 0 || pageCount == 0)
+        return stop;
+    // The first page the map names from the end of the file on.
+    return mdb_map_find_next(mdb, table.usage_map, table.map_sz, static_cast<guint32>(pageCount - 1));
+}
+
 // Whether the chain of long-value rows behind a memo or OLE field header
 // ends. The library follows the chain for as long as it goes on, so a chain
 // that comes back to one of its rows would never end.
@@ -100,6 +115,42 @@ bool LongValueChainEnds(MdbHandle* mdb, const unsigned char* header)
         row = static_cast<std::uint32_t>(ReadLittleEndian(static_cast<unsigned char*>(page) + start, 4));
     }
     return true;
+}
+
+// Sets the library's bind size for as long as it lives: the library turns a
+// memo into text in a buffer of that many bytes and cuts what does not fit,
+// while the bound text columns were given buffers of the size before.
+class BindSizeScope {
+public:
+    BindSizeScope(MdbHandle* mdb, std::size_t size) : m_mdb(mdb), m_previous(mdb->bind_size)
+    {
+        mdb_set_bind_size(mdb, size);
+    }
+    ~BindSizeScope() { mdb_set_bind_size(m_mdb, m_previous); }
+    BindSizeScope(const BindSizeScope&) = delete;
+    BindSizeScope& operator=(const BindSizeScope&) = delete;
+
+private:
+    MdbHandle* m_mdb;
+    std::size_t m_previous;
+};
+
+// The whole text of a memo field of `length` bytes at `start` of the page
+// buffer, whose chain has been checked.
+std::string MemoText(MdbHandle* mdb, int start, int length, std::uintmax_t fileSize)
+{
+    // The stored bytes: the field's own, one long-value row of a page, or
+    // the length its header gives, which cannot exceed the file. The text
+    // takes at most two bytes in UTF-8 for each of them.
+    std::uintmax_t stored = std::max<std::uintmax_t>(length, mdb->fmt->pg_size);
+    if (length >= MDB_MEMO_OVERHEAD)
+        stored = std::max(stored, std::min<std::uintmax_t>(ReadLittleEndian(mdb->pg_buf + start, 4) & 0x3FFFFFFF,
+                                                           fileSize));
+    const BindSizeScope room(mdb, std::max<std::size_t>(mdb->bind_size, 2 * stored + 1));
+    char* text = mdb_col_to_string(mdb, mdb->pg_buf, start, MDB_MEMO, length);
+    std::string result = Utf8ToWindows1252(text);
+    g_free(text);
+    return result;
 }
 
 std::uint32_t Get16(const unsigned char* bytes) { return static_cast<std::uint32_t>(ReadLittleEndian(bytes, 2)); }
@@ -126,14 +177,21 @@ bool PropertyBlockIsSound(const unsigned char* block, std::size_t length, std::s
 {
     if (length < 6 || Get16(block + 4) > length - 6)
         return false;
+    std::vector<bool> named(names, false);
     for (std::size_t pos = 6 + Get16(block + 4); pos < length;) {
         if (length - pos < 8)
             return false;
         const std::size_t recordLength = Get16(block + pos);
         const int type = block[pos + 3];
+        const std::size_t name = Get16(block + pos + 4);
         const std::size_t size = Get16(block + pos + 6);
-        if (Get16(block + pos + 4) >= names || pos + 8 + size > length)
+        if (name >= names || pos + 8 + size > length)
             return true; // the library stops at such a value
+        // For a name given twice the library loses the first value and the
+        // second copy of the name.
+        if (named[name])
+            return false;
+        named[name] = true;
         // Currency values are read from the page buffer, whatever the blob.
         if (type == MDB_MONEY && pos + 16 > MDB_PGSIZE)
             return false;
@@ -240,6 +298,13 @@ MdbDatabase::MdbDatabase(const std::string& fileName) : m_fileName(fileName), m_
     const std::string notValid = Quoted(fileName) + " is not a valid Access database";
     if (error || size == 0)
         throw EDatabaseError(notValid + " (the file is empty)");
+    m_fileSize = size;
+
+    // The library takes a file it may not read for no database at all.
+    if (FILE* file = std::fopen(NativeFileName(fileName).c_str(), "rb"))
+        std::fclose(file);
+    else
+        throw EDatabaseError("Could not open file " + Quoted(fileName) + ": " + std::strerror(errno));
 
     m_handle->mdb = mdb_open(NativeFileName(fileName).c_str(), MDB_NOFLAGS);
     if (!m_handle->mdb)
@@ -271,33 +336,85 @@ MdbDatabase::MdbDatabase(const std::string& fileName) : m_fileName(fileName), m_
 
 MdbDatabase::~MdbDatabase() = default;
 
-TableData MdbDatabase::ReadTable(const std::string& tableName)
+struct MdbTableReader::State {
+    State(MdbHandle* mdb, MdbTableDef* table);
+    // Reads the columns' definitions and binds the text columns to be read
+    // (every column when `wanted` is empty).
+    void Bind(const std::vector<bool>& wanted);
+    void Decode(std::vector<Variant>& row);
+    Variant Value(unsigned column);
+    void RestorePage();
+
+    MdbHandle* mdb;
+    TablePointer table;
+    std::vector<ColumnDefinition> definitions;
+    std::vector<MdbColumn*> columns;
+    std::vector<bool> read;
+    std::vector<std::vector<char>> buffers;
+    std::vector<int> lengths;
+    std::string damaged; // the start of the message for damage
+    std::uintmax_t pageCount = 0;
+    std::uintmax_t fileSize = 0;
+    std::size_t rowsRead = 0;
+    bool ended = false;
+};
+
+namespace {
+
+// The catalog entry of a user table or query of that name.
+MdbCatalogEntry* FindTable(MdbHandle* mdb, const std::string& tableName)
 {
-    MdbHandle* mdb = m_handle->mdb;
-    MdbCatalogEntry* entry = nullptr;
-    for (unsigned i = 0; i < mdb->num_catalog && !entry; ++i) {
+    for (unsigned i = 0; i < mdb->num_catalog; ++i) {
         auto* candidate = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
         if ((mdb_is_user_table(candidate) || candidate->object_type == MDB_QUERY)
             && Utf8ToWindows1252(candidate->object_name) == tableName)
-            entry = candidate;
+            return candidate;
     }
+    return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<MdbTableReader> MdbDatabase::OpenTable(const std::string& tableName, const std::vector<bool>& wanted)
+{
+    MdbCatalogEntry* entry = FindTable(m_handle->mdb, tableName);
     const std::string where = " in " + Quoted(m_fileName);
     if (!entry)
         throw EDatabaseError("Table " + Quoted(tableName) + " not found" + where);
     if (entry->object_type == MDB_QUERY)
         throw EDatabaseError(Quoted(tableName) + where + " is a query, which cannot be opened as a table");
-
-    TablePointer table(mdb_read_table(entry), mdb_free_tabledef);
-    if (!table || !mdb_read_columns(table.get()) || !HasUsageMap(*table))
+    auto state = std::make_unique<MdbTableReader::State>(m_handle->mdb, mdb_read_table(entry));
+    MdbTableDef* table = state->table.get();
+    if (!table || !mdb_read_columns(table) || !HasUsageMap(*table))
         throw EDatabaseError("Table " + Quoted(tableName) + where + " cannot be read");
-    const std::string damaged = "Table " + Quoted(tableName) + where + " is damaged";
+    state->damaged = "Table " + Quoted(tableName) + where + " is damaged";
+    state->pageCount = m_fileSize / m_handle->mdb->fmt->pg_size;
+    state->fileSize = m_fileSize;
+    state->Bind(wanted);
+    mdb_rewind_table(table);
+    return std::unique_ptr<MdbTableReader>(new MdbTableReader(std::move(state)));
+}
 
+TableData MdbDatabase::ReadTable(const std::string& tableName)
+{
+    const auto reader = OpenTable(tableName);
     TableData data;
     data.name = tableName;
+    data.columns = reader->Columns();
+    for (std::vector<Variant> row; reader->Next(row);)
+        data.rows.push_back(row);
+    return data;
+}
+
+MdbTableReader::State::State(MdbHandle* mdb_, MdbTableDef* table_) : mdb(mdb_), table(table_, mdb_free_tabledef) {}
+
+void MdbTableReader::State::Bind(const std::vector<bool>& wanted)
+{
     const unsigned count = table->num_cols;
-    std::vector<MdbColumn*> columns(count);
-    std::vector<std::vector<char>> buffers(count);
-    std::vector<int> lengths(count, 0);
+    columns.resize(count);
+    read.assign(count, false);
+    buffers.resize(count);
+    lengths.assign(count, 0);
     for (unsigned i = 0; i < count; ++i) {
         MdbColumn* column = columns[i] = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
         ColumnDefinition definition;
@@ -310,88 +427,139 @@ TableData MdbDatabase::ReadTable(const std::string& tableName)
             definition.required = std::strcmp(required, "yes") == 0;
         if (const char* expression = mdb_col_get_prop(column, "DefaultValue"))
             definition.defaultValue = ParseDefaultValue(Utf8ToWindows1252(expression));
-        data.columns.push_back(std::move(definition));
-        if (ReadsAsText(data.columns.back().type)) {
+        read[i] = wanted.empty() || (i < wanted.size() && wanted[i]);
+        if (read[i] && ReadsAsText(definition.type)) {
             // The library writes up to bind_size bytes into a bound buffer.
             buffers[i].assign(mdb->bind_size + 1, '\0');
             mdb_bind_column(table.get(), static_cast<int>(i + 1), buffers[i].data(), &lengths[i]);
         }
+        definitions.push_back(std::move(definition));
     }
+}
 
-    mdb_rewind_table(table.get());
-    while (mdb_fetch_row(table.get())) {
-        std::vector<Variant> row(count);
-        for (unsigned i = 0; i < count; ++i) {
-            const MdbColumn* column = columns[i];
-            const FieldType type = data.columns[i].type;
-            const unsigned char* bytes = mdb->pg_buf + column->cur_value_start;
-            const int length = column->cur_value_len;
-            if (type == FieldType::Boolean) {
-                // For Yes/No the library leaves the null bit's inverse here.
-                row[i] = column->cur_value_len == 0;
-                continue;
-            }
-            if (length == 0 || type == FieldType::OleObject)
-                continue; // NULL (Jet keeps no empty text apart from NULL here)
-            // The library checks only that a value ends inside its row.
-            if (length < 0 || length < FixedSize(type))
-                throw EDatabaseError(damaged + ": a value of column " + Quoted(data.columns[i].name)
-                                     + " is cut short");
-            switch (type) {
-            case FieldType::Byte: row[i] = static_cast<std::int64_t>(bytes[0]); break;
-            case FieldType::Integer:
-                row[i] = static_cast<std::int64_t>(static_cast<std::int16_t>(ReadLittleEndian(bytes, 2)));
-                break;
-            case FieldType::LongInteger:
-                row[i] = static_cast<std::int64_t>(static_cast<std::int32_t>(ReadLittleEndian(bytes, 4)));
-                break;
-            case FieldType::Currency:
-                row[i] = static_cast<double>(static_cast<std::int64_t>(ReadLittleEndian(bytes, 8))) / 10000.0;
-                break;
-            case FieldType::Single: {
-                float value = 0;
-                const auto bits = static_cast<std::uint32_t>(ReadLittleEndian(bytes, 4));
-                std::memcpy(&value, &bits, sizeof value);
-                const Variant stored(static_cast<double>(value));
-                row[i] = ConvertForColumn(stored, FieldType::Single).value_or(stored);
-                break;
-            }
-            case FieldType::Double:
-            case FieldType::DateTime: {
-                // Dates are decoded here: the library's own date text depends
-                // on the locale and has two-digit years.
-                double value = 0;
-                const std::uint64_t bits = ReadLittleEndian(bytes, 8);
-                std::memcpy(&value, &bits, sizeof value);
-                row[i] = type == FieldType::Double ? Variant(value) : Variant(DateTimeValue{value});
-                break;
-            }
-            case FieldType::Binary: row[i] = std::string(reinterpret_cast<const char*>(bytes), length); break;
-            case FieldType::Memo: {
-                if (length >= MDB_MEMO_OVERHEAD && !LongValueChainEnds(mdb, bytes))
-                    throw EDatabaseError(damaged + ": a value of column " + Quoted(data.columns[i].name)
-                                         + " never ends");
-                char* text = mdb_col_to_string(mdb, mdb->pg_buf, column->cur_value_start, MDB_MEMO, length);
-                row[i] = Utf8ToWindows1252(text);
-                g_free(text);
-                break;
-            }
-            case FieldType::Decimal: {
-                auto number = ConvertForColumn(Variant(std::string(buffers[i].data(), lengths[i])), type);
-                if (number)
-                    row[i] = *number;
-                break;
-            }
-            default:
-                row[i] = Utf8ToWindows1252(std::string_view(buffers[i].data(), lengths[i]));
-                break;
-            }
-        }
-        data.rows.push_back(std::move(row));
+// The values of the row the library has just read, from the page buffer and
+// the bound buffers.
+void MdbTableReader::State::Decode(std::vector<Variant>& row)
+{
+    const unsigned count = table->num_cols;
+    row.clear();
+    for (unsigned i = 0; i < count; ++i)
+        row.push_back(read[i] ? Value(i) : Variant());
+}
+
+Variant MdbTableReader::State::Value(unsigned i)
+{
+    const MdbColumn* column = columns[i];
+    const FieldType type = definitions[i].type;
+    const int length = column->cur_value_len;
+    if (type == FieldType::Boolean)
+        return column->cur_value_len == 0; // for Yes/No the library leaves the null bit's inverse here
+    if (length == 0 || type == FieldType::OleObject)
+        return {}; // NULL (Jet keeps no empty text apart from NULL here)
+    // The library checks only that a value ends inside its row.
+    if (length < 0 || length < FixedSize(type))
+        throw EDatabaseError(damaged + ": a value of column " + Quoted(definitions[i].name) + " is cut short");
+    // Only now that the value is known to lie inside its row.
+    const unsigned char* bytes = mdb->pg_buf + column->cur_value_start;
+    switch (type) {
+    case FieldType::Byte: return static_cast<std::int64_t>(bytes[0]);
+    case FieldType::Integer: return static_cast<std::int64_t>(static_cast<std::int16_t>(ReadLittleEndian(bytes, 2)));
+    case FieldType::LongInteger:
+        return static_cast<std::int64_t>(static_cast<std::int32_t>(ReadLittleEndian(bytes, 4)));
+    case FieldType::Currency:
+        return static_cast<double>(static_cast<std::int64_t>(ReadLittleEndian(bytes, 8))) / 10000.0;
+    case FieldType::Single: {
+        float value = 0;
+        const auto bits = static_cast<std::uint32_t>(ReadLittleEndian(bytes, 4));
+        std::memcpy(&value, &bits, sizeof value);
+        const Variant stored(static_cast<double>(value));
+        return ConvertForColumn(stored, FieldType::Single).value_or(stored);
     }
-    if (data.rows.size() < table->num_rows)
-        throw EDatabaseError(damaged + ": "
-                             + IntToStr(static_cast<std::int64_t>(data.rows.size())) + " of its "
-                             + IntToStr(table->num_rows) + " rows can be read");
-    return data;
+    case FieldType::Double:
+    case FieldType::DateTime: {
+        // Dates are decoded here: the library's own date text depends on the
+        // locale and has two-digit years.
+        double value = 0;
+        const std::uint64_t bits = ReadLittleEndian(bytes, 8);
+        std::memcpy(&value, &bits, sizeof value);
+        return type == FieldType::Double ? Variant(value) : Variant(DateTimeValue{value});
+    }
+    case FieldType::Binary: return std::string(reinterpret_cast<const char*>(bytes), length);
+    case FieldType::Memo:
+        if (length >= MDB_MEMO_OVERHEAD && !LongValueChainEnds(mdb, bytes))
+            throw EDatabaseError(damaged + ": a value of column " + Quoted(definitions[i].name) + " never ends");
+        return MemoText(mdb, column->cur_value_start, length, fileSize);
+    case FieldType::Decimal:
+        return ConvertForColumn(Variant(std::string(buffers[i].data(), lengths[i])), type).value_or(Variant());
+    default: return Utf8ToWindows1252(std::string_view(buffers[i].data(), lengths[i]));
+    }
+}
+
+// Cursors on one file share the library's page buffer, from which it reads
+// the rows of the current page: another reader may have read a page since.
+void MdbTableReader::State::RestorePage()
+{
+    if (table->cur_pg_num != 0 && table->cur_phys_pg != 0 && mdb->cur_pg != table->cur_phys_pg
+        && mdb_read_pg(mdb, table->cur_phys_pg) != mdb->fmt->pg_size)
+        throw EDatabaseError(damaged + ": its page " + IntToStr(table->cur_phys_pg) + " cannot be read");
+}
+
+MdbTableReader::MdbTableReader(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+
+MdbTableReader::~MdbTableReader() = default;
+
+const std::vector<ColumnDefinition>& MdbTableReader::Columns() const { return m_state->definitions; }
+
+void MdbTableReader::Rewind()
+{
+    mdb_rewind_table(m_state->table.get());
+    m_state->ended = false;
+    m_state->rowsRead = 0;
+}
+
+bool MdbTableReader::Next(std::vector<Variant>& values)
+{
+    State& state = *m_state;
+    if (state.ended)
+        return false;
+    state.RestorePage();
+    if (mdb_fetch_row(state.table.get())) {
+        state.Decode(values);
+        ++state.rowsRead;
+        return true;
+    }
+    state.ended = true;
+    // The row count of a table's definition may be left stale by an unclean
+    // close, as Jet reads the rows from the pages. The table is damaged when
+    // the scan ended before a page that its usage map names: that page lies
+    // past the end of the file or could not be read.
+    MdbTableDef& table = *state.table;
+    const gint32 unread = UnreadPage(state.mdb, table, state.pageCount);
+    if (unread > 0)
+        throw EDatabaseError(state.damaged + ": its page " + IntToStr(unread) + " cannot be read");
+    if (unread < 0 && state.rowsRead < table.num_rows) // the map itself could not be read
+        throw EDatabaseError(state.damaged + ": " + IntToStr(static_cast<std::int64_t>(state.rowsRead)) + " of its "
+                             + IntToStr(table.num_rows) + " rows can be read");
+    return false;
+}
+
+RowLocation MdbTableReader::Location() const
+{
+    return {m_state->table->cur_phys_pg, m_state->table->cur_row - 1};
+}
+
+void MdbTableReader::ReadAt(const RowLocation& location, std::vector<Variant>& values)
+{
+    State& state = *m_state;
+    MdbTableDef& table = *state.table;
+    if (mdb_read_pg(state.mdb, location.page) != state.mdb->fmt->pg_size)
+        throw EDatabaseError(state.damaged + ": its page " + IntToStr(location.page) + " cannot be read");
+    // Where the library's scan stands after reading that row.
+    table.cur_pg_num = 1;
+    table.cur_phys_pg = location.page;
+    table.cur_row = location.row + 1;
+    state.ended = false;
+    if (!mdb_read_row(&table, location.row))
+        throw EDatabaseError(state.damaged + ": a row on its page " + IntToStr(location.page) + " cannot be read");
+    state.Decode(values);
 }

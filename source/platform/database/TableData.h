@@ -1,7 +1,6 @@
 #pragma once
-// The in-memory form of one table: its column definitions and its rows in the
-// file's order. The connection keeps one per table it has opened, so that the
-// changes made through a cursor last as long as the connection.
+// The columns of a table as the layer describes them, and a whole table in
+// memory: its columns and its rows in the file's order.
 
 #include "platform/database/Variant.h"
 
@@ -46,9 +45,6 @@ struct TableData {
     std::string name;
     std::vector<ColumnDefinition> columns;
     std::vector<std::vector<Variant>> rows;
-
-    // The column of that name, compared without regard to case; -1 if none.
-    int ColumnIndex(const std::string& columnName) const;
 };
 
 // Access expression text of a DefaultValue property: numbers, quoted text,

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -211,6 +216,53 @@ TEST_F(BadFile, RefusesAMemoWhoseChainNeverEnds)
     }
 }
 
+// A row whose variable-column offset lies past the next one: mdbtools hands
+// out a value of negative length that starts past the page.
+TEST_F(BadFile, RefusesAValueThatEndsBeforeItStarts)
+{
+    const std::string file = m_folder.File("offsets.mdb");
+    WriteJetDatabase(file, {{"tblNotes", {{"Note", FieldType::Memo}}, {{"x"}}}});
+    std::string bytes = ReadAll(file);
+    // The row is the last of page 4 (after the table's definition on page 3):
+    // its null mask, its count of variable columns, then the offset of Note.
+    Put(bytes, 4 * 4096 + 4096 - 5, 0xF000, 2);
+    WriteAll(file, bytes);
+    m_connection.Close();
+    OpenFile(file);
+    try {
+        OpenTable("tblNotes");
+        ADD_FAILURE() << "read a value that ends before it starts";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), "Table 'tblNotes' in '" + file + "' is damaged: a value of column 'Note' is cut short");
+    }
+}
+
+// A block of properties that gives one property twice: mdbtools would lose a
+// value and a name on every open.
+TEST_F(BadFile, RefusesAPropertyGivenTwice)
+{
+    const std::string file = m_folder.File("twice.mdb");
+    WriteJetDatabase(file, {{"tblCount", {{"Count", FieldType::LongInteger, 0, "15"}}, {{1}}}});
+    std::string bytes = ReadAll(file);
+    // The column's block: its name's length at 64, the name, its
+    // DefaultValue, then its Required, which is made a second DefaultValue.
+    const std::size_t blob = bytes.find(std::string("MR2\0", 4));
+    ASSERT_NE(blob, std::string::npos);
+    const std::size_t defaultValue = blob + 66 + Get16(bytes, blob + 64);
+    const std::size_t required = defaultValue + Get16(bytes, defaultValue);
+    ASSERT_EQ(Get16(bytes, defaultValue + 4), 0u);
+    ASSERT_EQ(Get16(bytes, required + 4), 1u);
+    Put(bytes, required + 4, 0, 2);
+    WriteAll(file, bytes);
+    m_connection.Close();
+    try {
+        OpenFile(file);
+        ADD_FAILURE() << "opened a file whose properties give one twice";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), "'" + file + "' is not a valid Access database (its catalog is damaged)");
+    }
+}
+
 // Pages overwritten with random bytes after the header: whatever mdbtools
 // makes of them, the layer gives its error or rows, and never crashes.
 TEST_F(BadFile, SurvivesDamagedPages)
@@ -225,4 +277,119 @@ TEST_F(BadFile, SurvivesDamagedPages)
         WriteAll(bad, bytes);
         OpenAndReadAll(bad);
     }
+}
+
+// A table of 300 rows alone in its file: its definition on page 3, its used
+// usage map row 3 of page 1, its rows on the pages after.
+class TablePages : public DatabaseFixture {
+protected:
+    TablePages()
+    {
+        JetTable table{"tblSite", {{"GeogAddress", FieldType::Text, 20}, {"NumLanes", FieldType::Integer}}, {}};
+        for (int i = 0; i < 300; ++i)
+            table.rows.push_back({Variant("M25/" + std::to_string(i)), Variant(i % 7)});
+        WriteJetDatabase(m_file, {table});
+        m_bytes = ReadAll(m_file);
+    }
+    // Reads the whole table: the number of rows, or the layer's error.
+    std::string ReadRows(const std::string& bytes)
+    {
+        WriteAll(m_file, bytes);
+        try {
+            m_connection.Close();
+            OpenFile(m_file);
+            OpenTable("tblSite");
+            int rows = 0;
+            for (; !m_table.Eof(); m_table.Next())
+                if (m_table.FieldByName("GeogAddress").AsString() == "M25/" + std::to_string(rows))
+                    ++rows;
+            return std::to_string(rows) + " rows";
+        } catch (const EDatabaseError& e) {
+            return e.Message();
+        }
+    }
+
+    TempDir m_folder;
+    std::string m_file = m_folder.File("pages.mdb");
+    std::string m_bytes;
+};
+
+// The row count of the definition may be stale after an unclean close; only
+// a page the usage map names and the file lacks is damage.
+TEST_F(TablePages, ReadsTheRowsOfPagesThatArePresent)
+{
+    constexpr std::size_t page = 4096;
+    const std::size_t rowCount = 3 * page + 16;
+    const std::size_t map = page + Get16(m_bytes, page + 14 + 2 * 3);
+    ASSERT_EQ(m_bytes[map], 0); // a map of one bit per page from its first page
+    const std::uint32_t firstPage = static_cast<unsigned char>(m_bytes[map + 1]);
+    const std::size_t pages = m_bytes.size() / page;
+    auto withPage = [&](std::string bytes, std::size_t number) {
+        const std::size_t bit = number - firstPage;
+        bytes[map + 5 + bit / 8] = static_cast<char>(bytes[map + 5 + bit / 8] | 1 << bit % 8);
+        return bytes;
+    };
+    auto withCount = [&](std::string bytes, std::uint32_t count) {
+        Put(bytes, rowCount, count, 4);
+        return bytes;
+    };
+    const std::string damaged = "Table 'tblSite' in '" + m_file + "' is damaged: its page ";
+    struct Case { std::string bytes; std::string result; const char* what; } cases[] = {
+        {m_bytes, "300 rows", "the file as written"},
+        {withCount(m_bytes, 1000), "300 rows", "a count above the rows"},
+        {withCount(m_bytes, 0), "300 rows", "a count below the rows"},
+        {withPage(m_bytes, pages + 3), damaged + std::to_string(pages + 3) + " cannot be read", "a page past the end"},
+        {withPage(withCount(m_bytes, 1000), pages), damaged + std::to_string(pages) + " cannot be read",
+         "a page past the end and a count above the rows"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadRows(c.bytes), c.result) << c.what;
+}
+
+// The library takes a file it may not read for no database at all: the user
+// is told that it cannot be opened, and why. Root may read every file, so
+// there the file is opened by a child process that runs as user nobody.
+TEST_F(TablePages, TellsWhyAFileCannotBeOpened)
+{
+    auto openMessage = [this] {
+        try {
+            m_connection.Close();
+            OpenFile(m_file);
+            return std::string("opened");
+        } catch (const EDatabaseError& e) {
+            return e.Message();
+        }
+    };
+    const std::string expected = "Could not open file '" + m_file + "': Permission denied";
+    namespace fs = std::filesystem;
+    fs::permissions(m_file, fs::perms::owner_write);
+    if (geteuid() != 0) {
+        EXPECT_EQ(openMessage(), expected);
+        return;
+    }
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody)
+        GTEST_SKIP() << "running as root without a user 'nobody' to give the file to: skipped";
+    fs::permissions(m_folder.Path(), fs::perms::others_exec, fs::perm_options::add); // nobody may reach the file
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(channel[0]);
+        if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+            _exit(2);
+        const std::string message = openMessage();
+        _exit(write(channel[1], message.data(), message.size()) == static_cast<ssize_t>(message.size()) ? 0 : 3);
+    }
+    close(channel[1]);
+    std::string message;
+    char buffer[256];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(got));
+    close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with " << status;
+    EXPECT_EQ(message, expected);
 }

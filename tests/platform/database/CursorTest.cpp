@@ -118,3 +118,111 @@ TEST_F(Cursor, ASecondCursorSeesTheChanges)
     EXPECT_THROW(m_table.Delete(), EDatabaseError);
     EXPECT_EQ(Names(), (std::vector<std::string>{"abc", "def"}));
 }
+
+namespace {
+
+// Two tables of 1,000 rows on many pages each: the cursors read the file's
+// rows as they move, so moving, searching and deleting cross pages.
+class PagedTables : public DatabaseFixture {
+protected:
+    void SetUp() override
+    {
+        std::vector<JetTable> tables;
+        for (const char* name : {"tblOne", "tblTwo"}) {
+            JetTable table{name,
+                           {{"Name", FieldType::Text, 20}, {"Number", FieldType::LongInteger},
+                            {"Stra\xDF" "e", FieldType::Text, 20}},
+                           {}};
+            for (int i = 0; i < kRows; ++i)
+                table.rows.push_back({Variant(std::string(name) + "-" + std::to_string(i)), Variant(i),
+                                      Variant("Weg " + std::to_string(i))});
+            tables.push_back(table);
+        }
+        WriteJetDatabase(m_folder.File("paged.mdb"), tables);
+        OpenFile(m_folder.File("paged.mdb"));
+        OpenTable("tblOne");
+    }
+    int Number() { return m_table.FieldByName("Number").AsInteger(); }
+    // The Number of every row from the first.
+    std::vector<int> Numbers()
+    {
+        std::vector<int> numbers;
+        for (m_table.First(); !m_table.Eof(); m_table.Next())
+            numbers.push_back(Number());
+        return numbers;
+    }
+    static std::vector<int> Range(int from, int to)
+    {
+        std::vector<int> numbers;
+        for (int i = from; i < to; ++i)
+            numbers.push_back(i);
+        return numbers;
+    }
+
+    static constexpr int kRows = 1000;
+    TempDir m_folder;
+};
+
+} // namespace
+
+TEST_F(PagedTables, CursorsOnOneFileReadTheirOwnRows)
+{
+    AdoTable other;
+    other.SetConnection(&m_connection);
+    other.SetTableName("tblTwo");
+    other.Open();
+    for (int i = 0; i < kRows; ++i) {
+        ASSERT_FALSE(m_table.Eof());
+        ASSERT_FALSE(other.Eof());
+        ASSERT_EQ(m_table.FieldByName("Name").AsString(), "tblOne-" + std::to_string(i));
+        ASSERT_EQ(other.FieldByName("Name").AsString(), "tblTwo-" + std::to_string(i));
+        m_table.Next();
+        other.Next();
+        if (i == 500) { // a jump of one cursor leaves the other where it is
+            ASSERT_TRUE(other.Locate("Number", 900));
+            ASSERT_TRUE(other.Locate("Number", 501));
+        }
+    }
+    EXPECT_TRUE(m_table.Eof());
+    EXPECT_TRUE(other.Eof());
+}
+
+// Field names compare as Jet compares them, Windows-1252 letters included.
+TEST_F(PagedTables, FindsFieldsWithoutRegardToCase)
+{
+    EXPECT_EQ(m_table.FindField("NAME"), &m_table.FieldByName("name"));
+    EXPECT_EQ(m_table.FindField("STRA\xDF" "E")->FieldName(), "Stra\xDF" "e"); // no capital of the sharp s
+    EXPECT_EQ(m_table.FindField("Nam"), nullptr);
+    OpenTable("tblTwo");
+    EXPECT_EQ(m_table.FieldByName("nUMBER").AsInteger(), 0);
+}
+
+TEST_F(PagedTables, LocateAndDeleteCrossPages)
+{
+    ASSERT_TRUE(m_table.Locate("Name", "TBLONE-700"));
+    m_table.Next();
+    EXPECT_EQ(Number(), 701);
+    ASSERT_TRUE(m_table.Locate("Number", kRows - 1));
+    m_table.Delete(); // the last row: the one before becomes current
+    EXPECT_EQ(Number(), kRows - 2);
+    ASSERT_TRUE(m_table.Locate("Number", 0));
+    m_table.Delete();
+    EXPECT_EQ(Number(), 1);
+    EXPECT_EQ(Numbers(), Range(1, kRows - 1));
+    EXPECT_FALSE(m_table.Locate("Number", 0));
+
+    m_table.Insert();
+    m_table.FieldByName("Name").SetAsString("new");
+    m_table.FieldByName("Number").SetAsInteger(5000);
+    m_table.Post();
+    m_table.Delete(); // the inserted row: back to the last file row
+    EXPECT_EQ(Number(), kRows - 2);
+    for (int i = 1; i < kRows - 1; ++i) {
+        ASSERT_TRUE(m_table.Locate("Number", i));
+        m_table.Delete();
+    }
+    EXPECT_TRUE(m_table.Eof());
+    EXPECT_EQ(Numbers(), std::vector<int>{});
+    OpenTable("TBLONE");
+    EXPECT_TRUE(m_table.Eof());
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 TEST(FieldConversions, NullReadsAsEmptyZeroAndFalse)
@@ -117,6 +118,35 @@ TEST(FieldConversions, LocateComparesWholeValuesTextWithoutCase)
     EXPECT_FALSE(MatchesValue(Variant(3), Variant("def"), FieldType::LongInteger));
     EXPECT_FALSE(MatchesValue(Variant(), Variant(""), FieldType::Text));
     EXPECT_TRUE(MatchesValue(Variant(), Variant(), FieldType::Text));
+}
+
+// A search compares only the rows whose value has one of the searched
+// value's keys: every value that matches must have one.
+TEST(FieldConversions, EveryMatchingValueHasASearchedKey)
+{
+    struct Case { Variant stored; Variant searched; FieldType type; } cases[] = {
+        {"def", "DEF", FieldType::Text},
+        {"\xE9t\xE9", "\xC9T\xC9", FieldType::Text},
+        {"12", 12, FieldType::Text},
+        {Variant(3), Variant(3), FieldType::LongInteger},
+        {Variant(3), "3", FieldType::LongInteger},
+        {Variant(3), "03", FieldType::LongInteger},
+        {Variant(3), 3.0, FieldType::LongInteger},
+        {Variant(0.0), -0.0, FieldType::Double},
+        {Variant(2.5), "2.5", FieldType::Double},
+        {Variant(true), "True", FieldType::Boolean},
+        {Variant(false), 0, FieldType::Boolean},
+        {Variant(DateTimeValue{38446.5}), "04/04/2005 12:00:00", FieldType::DateTime},
+        {Variant(), Variant(), FieldType::Text},
+        {Variant(), Variant(), FieldType::LongInteger},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(MatchesValue(c.stored, c.searched, c.type)) << VariantToText(c.stored);
+        const auto keys = MatchKeys(c.searched, c.type);
+        EXPECT_NE(std::find(keys.begin(), keys.end(), MatchKey(c.stored)), keys.end()) << VariantToText(c.stored);
+    }
+    EXPECT_NE(MatchKey(Variant("def")), MatchKey(Variant("abc")));
+    EXPECT_NE(MatchKey(Variant(3)), MatchKey(Variant(4)));
 }
 
 TEST(FieldConversions, EvaluatesDefaultValueExpressions)
