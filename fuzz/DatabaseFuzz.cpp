@@ -1,8 +1,9 @@
 // The database layer on any file: opens it, then reads every table, every
 // row and every field through the connection, the table cursor and the
 // fields, as the importers do. The layer's own error for a file or table it
-// refuses, and the conversion error of a text read as a number, are
-// answers; anything else that escapes is a finding.
+// refuses (at the open, or at the row where the damage lies) and the
+// conversion error of a text read as a number are answers; anything else
+// that escapes is a finding.
 
 #include "FuzzSupport.h"
 #include "platform/Exception.h"
@@ -53,9 +54,13 @@ void ReadTable(AdoConnection& connection, const std::string& name)
         FUZZ_CHECK(field != nullptr);
         fields.push_back(field);
     }
-    for (table.First(); !table.Eof(); table.Next())
-        for (AdoField* field : fields)
-            ReadField(*field);
+    // Damage inside a table is found as the cursor reaches it.
+    try {
+        for (table.First(); !table.Eof(); table.Next())
+            for (AdoField* field : fields)
+                ReadField(*field);
+    } catch (const EDatabaseError&) {
+    }
 }
 
 } // namespace
