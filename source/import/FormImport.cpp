@@ -2,7 +2,7 @@
 
 #include "configuration/SignInfo.h"
 #include "platform/database/ConnectionString.h"
-#include "platform/database/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "platform/MessageBox.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "platform/database/DatabaseError.h"
 #include "platform/database/FieldConversions.h"
 #include "platform/database/MdbDatabase.h"
-#include "platform/database/TextCompare.h"
+#include "platform/TextCompare.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // the order of their posting. The file's rows are read as the cursor moves.
 
 #include "platform/database/AdoField.h"
-#include "platform/database/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "platform/database/Variant.h"
 
 #include <cstddef>

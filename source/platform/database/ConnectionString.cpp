@@ -1,6 +1,6 @@
 #include "platform/database/ConnectionString.h"
 
-#include "platform/database/TextCompare.h"
+#include "platform/TextCompare.h"
 
 #include <string_view>
 

@@ -5,7 +5,7 @@
 #include "platform/FloatFormat.h"
 #include "platform/SysUtils.h"
 #include "platform/database/DatabaseError.h"
-#include "platform/database/TextCompare.h"
+#include "platform/TextCompare.h"
 
 #include <charconv>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "platform/SysUtils.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/FieldConversions.h"
-#include "platform/database/TextCompare.h"
+#include "platform/TextCompare.h"
 
 // mdbtools.h includes glib inside its extern "C" block, which glib's C++
 // parts do not survive: glib comes first.

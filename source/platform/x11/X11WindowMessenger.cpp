@@ -2,7 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/SysUtils.h"
-#include "platform/database/TextCompare.h"
+#include "platform/TextCompare.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -1,4 +1,4 @@
-#include "platform/database/TextCompare.h"
+#include "platform/TextCompare.h"
 
 #include <array>
 #include <cstdint>
