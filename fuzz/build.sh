@@ -5,7 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" --fuzz
 
 cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELM2_FUZZ=ON -DQELM2_BUILD_TESTS=OFF >/dev/null

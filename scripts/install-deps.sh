@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs to build, test and run.
+# Installs the Debian packages the project needs to build, test and run;
+# with --fuzz also clang and libFuzzer for the fuzz targets.
 # Quick when everything is present: apt-get runs only for missing packages.
 set -euo pipefail
 
@@ -10,8 +11,8 @@ packages=(
   mdbtools mdbtools-dev libmdb3 libglib2.0-dev
   locales
   libx11-dev xvfb xauth
-  clang libclang-rt-14-dev
 )
+[ "${1:-}" = "--fuzz" ] && packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
