@@ -2,7 +2,7 @@
 
 #include "configuration/Conversions.h"
 
-#include <cstdio>
+#include <charconv>
 
 Qelm2Device::Qelm2Device(std::uint8_t controlOffice, std::uint8_t lcc, std::uint8_t transponder,
                          std::uint8_t device, std::string geographicAddress)
@@ -17,12 +17,31 @@ std::uint8_t Qelm2Device::GetTransponderAddress() const { return m_tprAddress; }
 std::uint8_t Qelm2Device::GetDeviceAddress() const { return m_devAddress; }
 std::string Qelm2Device::GetGeographicAddress() const { return m_geographicAddress; }
 
+namespace {
+
+char* PutOctalByte(char* out, std::uint8_t value)
+{
+    out[0] = static_cast<char>('0' + ((value >> 6) & 7));
+    out[1] = static_cast<char>('0' + ((value >> 3) & 7));
+    out[2] = static_cast<char>('0' + (value & 7));
+    return out + 3;
+}
+
+} // namespace
+
+// Put together by hand, without a formatter: the writers ask for the address
+// of every node they write.
 std::string Qelm2Device::GetElectronicAddress() const
 {
-    char text[20];
-    std::snprintf(text, sizeof text, "%s/%d/%s/%s", ByteToOctalText(m_coAddress).c_str(), m_lccAddress,
-                  ByteToOctalText(m_tprAddress).c_str(), ByteToOctalText(m_devAddress).c_str());
-    return text;
+    char text[16];
+    char* out = PutOctalByte(text, m_coAddress);
+    *out++ = '/';
+    out = std::to_chars(out, text + sizeof text, m_lccAddress).ptr;
+    *out++ = '/';
+    out = PutOctalByte(out, m_tprAddress);
+    *out++ = '/';
+    out = PutOctalByte(out, m_devAddress);
+    return std::string(text, out);
 }
 
 void Qelm2Device::SetSelected(std::uint8_t selected) { m_selected = selected; }

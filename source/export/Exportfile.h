@@ -86,10 +86,24 @@ private:
         return m_buffer.data() + m_size;
     }
 
+    // A string literal's length is known without a strlen; a buffer that may
+    // hold a shorter text goes as a string_view.
+    template <std::size_t N>
+    static std::size_t MostBytes(const char (&)[N])
+    {
+        return N - 1;
+    }
+    template <std::size_t N>
+    static std::size_t MostBytes(char (&)[N]) = delete;
     static std::size_t MostBytes(std::string_view text) { return text.size(); }
     static std::size_t MostBytes(Decimal) { return kDecimalBytes; }
     static std::size_t MostBytes(HexByte) { return 3; }
 
+    template <std::size_t N>
+    static char* Put(char* out, const char (&text)[N])
+    {
+        return Put(out, std::string_view(text, N - 1));
+    }
     static char* Put(char* out, std::string_view text)
     {
         if (!text.empty())

@@ -134,7 +134,21 @@ private:
     {
         m_text.Line(value, separator, label);
     }
-    std::size_t ExpectedSize(BexorControlOffice& controlOffice) const;
+    struct TransponderToWrite {
+        BexorTransponder* transponder;
+        std::int32_t selectedOutstations;
+    };
+    struct LccToWrite {
+        BexorLcc* lcc;
+        std::vector<TransponderToWrite> transponders;
+    };
+    // What is written below a control office, and about the file's size.
+    struct NodesToWrite {
+        bool hasLcc = false;
+        std::size_t bytes = 0;
+        std::vector<LccToWrite> lccs;
+    };
+    NodesToWrite FindNodesToWrite(BexorControlOffice& controlOffice) const;
 
     void Header(const std::string& sourceFile, const DateTime& importedOn);
     void ControlOfficeBlock(BexorControlOffice& controlOffice);
@@ -193,24 +207,14 @@ std::optional<std::string> KaveWriter::Build(const std::string& sourceFile, cons
     m_cat1Decimetres = Decimetres(m_cat1Length);
     m_cat2Decimetres = Decimetres(m_cat2Length);
     m_cat3Decimetres = Decimetres(m_cat3Length);
-    m_text.Reserve(ExpectedSize(*controlOffice));
+    const NodesToWrite nodes = FindNodesToWrite(*controlOffice);
+    m_text.Reserve(nodes.bytes);
     ControlOfficeBlock(*controlOffice);
-
-    BexorLcc* lcc = controlOffice->GetFirstLcc();
-    if (!lcc)
+    if (!nodes.hasLcc)
         return std::nullopt;
-    for (; lcc; lcc = controlOffice->GetNextLcc()) {
-        // Each count walks the nodes below: it is taken once.
-        const std::int32_t activeTransponders = lcc->IsSelected() ? lcc->CountActiveTransponders() : 0;
-        if (activeTransponders <= 0)
-            continue;
-        LccBlock(*lcc, activeTransponders);
-        for (BexorTransponder* transponder = lcc->GetFirstTransponder(); transponder;
-             transponder = lcc->GetNextTransponder()) {
-            const std::int32_t selectedOutstations =
-                transponder->IsSelected() ? transponder->CountSelectedOutstations() : 0;
-            if (selectedOutstations <= 0)
-                continue;
+    for (const LccToWrite& lcc : nodes.lccs) {
+        LccBlock(*lcc.lcc, static_cast<std::int32_t>(lcc.transponders.size()));
+        for (const auto& [transponder, selectedOutstations] : lcc.transponders) {
             TransponderBlock(*transponder, selectedOutstations);
             for (BexorOutstation* outstation = transponder->GetFirstOutstation(); outstation;
                  outstation = transponder->GetNextOutstation())
@@ -222,28 +226,41 @@ std::optional<std::string> KaveWriter::Build(const std::string& sourceFile, cons
     return m_text.Take();
 }
 
-// About the size of the file, so that its text is built in one buffer: what
-// an outstation's section takes, and each of its sites with up to four lanes.
-std::size_t KaveWriter::ExpectedSize(BexorControlOffice& controlOffice) const
+// The selected LCCs below the control office that have a selected transponder
+// with selected outstations, each with those transponders and how many of
+// their outstations are selected; and about the size of the file, so that its
+// text is built in one buffer: what an outstation's section takes, and each of
+// its sites with up to four lanes. One walk of the tree finds both: on a large
+// tree each walk costs a good part of what writing the text does.
+KaveWriter::NodesToWrite KaveWriter::FindNodesToWrite(BexorControlOffice& controlOffice) const
 {
     constexpr std::size_t kFixedBytes = 1024, kOutstationBytes = 1300, kSiteBytes = 400;
-    std::size_t bytes = kFixedBytes;
+    NodesToWrite nodes;
+    nodes.bytes = kFixedBytes;
     for (BexorLcc* lcc = controlOffice.GetFirstLcc(); lcc; lcc = controlOffice.GetNextLcc()) {
+        nodes.hasLcc = true;
         if (!lcc->IsSelected())
             continue;
+        LccToWrite entry {lcc, {}};
         for (BexorTransponder* transponder = lcc->GetFirstTransponder(); transponder;
              transponder = lcc->GetNextTransponder()) {
             if (!transponder->IsSelected())
                 continue;
+            std::int32_t selectedOutstations = 0;
             for (BexorOutstation* outstation = transponder->GetFirstOutstation(); outstation;
                  outstation = transponder->GetNextOutstation()) {
                 if (!outstation->IsSelected())
                     continue;
-                bytes += kOutstationBytes + kSiteBytes * static_cast<std::size_t>(outstation->GetSiteCount());
+                ++selectedOutstations;
+                nodes.bytes += kOutstationBytes + kSiteBytes * static_cast<std::size_t>(outstation->GetSiteCount());
             }
+            if (selectedOutstations > 0)
+                entry.transponders.push_back({transponder, selectedOutstations});
         }
+        if (!entry.transponders.empty())
+            nodes.lccs.push_back(std::move(entry));
     }
-    return bytes;
+    return nodes;
 }
 
 void KaveWriter::Header(const std::string& sourceFile, const DateTime& importedOn)
