@@ -37,7 +37,16 @@ std::uint8_t OctalTextToByte(const std::string& text)
 
 std::string ByteToOctalText(std::uint8_t value)
 {
-    return {kDigits[(value >> 6) & 7], kDigits[(value >> 3) & 7], kDigits[value & 7]};
+    char text[3];
+    return {text, PutOctalByte(text, value)};
+}
+
+char* PutOctalByte(char* out, std::uint8_t value)
+{
+    out[0] = kDigits[(value >> 6) & 7];
+    out[1] = kDigits[(value >> 3) & 7];
+    out[2] = kDigits[value & 7];
+    return out + 3;
 }
 
 std::string ByteToHexText(std::uint8_t value)

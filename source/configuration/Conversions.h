@@ -9,6 +9,8 @@
 // or two characters raises ERangeError.
 std::uint8_t OctalTextToByte(const std::string& text);
 std::string ByteToOctalText(std::uint8_t value);
+// Writes the three octal digits of ByteToOctalText at `out`; returns the end.
+char* PutOctalByte(char* out, std::uint8_t value);
 std::string ByteToHexText(std::uint8_t value);
 // A leading "%x" number, low 8 bits; 0 when there is none.
 std::uint8_t HexTextToByte(const std::string& text);

@@ -17,18 +17,6 @@ std::uint8_t Qelm2Device::GetTransponderAddress() const { return m_tprAddress; }
 std::uint8_t Qelm2Device::GetDeviceAddress() const { return m_devAddress; }
 std::string Qelm2Device::GetGeographicAddress() const { return m_geographicAddress; }
 
-namespace {
-
-char* PutOctalByte(char* out, std::uint8_t value)
-{
-    out[0] = static_cast<char>('0' + ((value >> 6) & 7));
-    out[1] = static_cast<char>('0' + ((value >> 3) & 7));
-    out[2] = static_cast<char>('0' + (value & 7));
-    return out + 3;
-}
-
-} // namespace
-
 // Put together by hand, without a formatter: the writers ask for the address
 // of every node they write.
 std::string Qelm2Device::GetElectronicAddress() const
