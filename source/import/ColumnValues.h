@@ -33,8 +33,8 @@ public:
     TableColumn& operator=(const TableColumn&) = delete;
 
     const char* Name() const { return m_name; }
-    // Whether the open table has the column; a required one it lacks ends
-    // the check, so only optional and skipped ones are read after asking.
+    // Whether the list's Find found the column. Once the check has passed a
+    // required column always has its field; ask before reading any other.
     bool Found() const { return m_field != nullptr; }
     AdoField& Field() const { return *m_field; }
 
@@ -47,7 +47,9 @@ private:
 };
 
 // The columns an importer reads from one table, in the order its check
-// names a missing one. The fields found stay valid while the table is open.
+// names a missing one. An importer's columns derive from it and make their
+// columns as members, so that the members' order is the check's. The fields
+// found stay valid while the table is open.
 class ColumnList {
 public:
     ColumnList() = default;

@@ -14,8 +14,8 @@ namespace {
 bool IsImportedTunnelType(std::uint8_t code) { return code == 0x06 || code == 0x48 || code == 0x49; }
 
 // DeviceType only in the tunnel devices' table.
-struct DeviceColumns : ColumnList {
-    explicit DeviceColumns(bool tunnel)
+struct DeviceTableColumns : ColumnList {
+    explicit DeviceTableColumns(bool tunnel)
         : deviceType(*this, "DeviceType", tunnel ? TableColumn::Need::Required : TableColumn::Need::Skipped)
     {
     }
@@ -33,7 +33,7 @@ template <class Device>
 void FormImport::ImportDeviceTable(const std::string& tableName, bool (SignRcc::*add)(Device*))
 {
     constexpr bool tunnel = std::is_same_v<Device, TunnelDevice>;
-    DeviceColumns columns(tunnel);
+    DeviceTableColumns columns(tunnel);
     if (!BeginTable(tableName, true) || !HasColumns(tableName, columns))
         return;
 
