@@ -8,7 +8,6 @@
 #include "configuration/BexorRcc.h"
 #include "configuration/ConfigType.h"
 #include "configuration/SignRcc.h"
-#include "import/SignTreeImport.h"
 #include "platform/database/AdoConnection.h"
 #include "platform/database/AdoTable.h"
 
