@@ -118,44 +118,9 @@ void BexorRcc::GetDefaultHiocc2LaneParameters(std::int32_t& hiocc2CurrentSpeedTh
                            hiocc2PreSetSpeed, hiocc2NumberOfVehicles);
 }
 
-void BexorRcc::SetDefaultLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t value)
+void BexorRcc::SetDefaultLaneTables(const LaneTables& tables)
 {
-    m_laneFallFlow.Set(n, l, value);
-}
-
-void BexorRcc::SetDefaultLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t value)
-{
-    m_laneRiseFlow.Set(n, l, value);
-}
-
-void BexorRcc::SetDefaultLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t value)
-{
-    m_laneFallSpeed.Set(n, l, value);
-}
-
-void BexorRcc::SetDefaultLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t value)
-{
-    m_laneRiseSpeed.Set(n, l, value);
-}
-
-void BexorRcc::GetDefaultLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const
-{
-    m_laneFallFlow.Get(n, l, value);
-}
-
-void BexorRcc::GetDefaultLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const
-{
-    m_laneRiseFlow.Get(n, l, value);
-}
-
-void BexorRcc::GetDefaultLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const
-{
-    m_laneFallSpeed.Get(n, l, value);
-}
-
-void BexorRcc::GetDefaultLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const
-{
-    m_laneRiseSpeed.Get(n, l, value);
+    m_laneTables = tables;
 }
 
 void BexorRcc::SelectControlOffice(const std::string& code)

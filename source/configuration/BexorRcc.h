@@ -12,7 +12,7 @@
 #include "configuration/CommonConfiguration.h"
 #include "configuration/DeviceKey.h"
 #include "configuration/DeviceMap.h"
-#include "configuration/LaneTable.h"
+#include "configuration/LaneTables.h"
 #include "configuration/LaneValues.h"
 #include "configuration/SiteParameters.h"
 
@@ -70,21 +70,9 @@ public:
                                         std::int32_t& hiocc2SmoothSpeedThreshold, std::int32_t& hiocc2ArtificialSpeed,
                                         std::int32_t& hiocc2PreSetSpeed, std::int32_t& hiocc2NumberOfVehicles) const;
 
-    // Element [n][l]: a site of n + 1 lanes, lane l + 1. Outside 0 to 6 a
-    // setter stores nothing and a getter gives 0.
-    void SetDefaultLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t value);
-    void SetDefaultLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t value);
-    void SetDefaultLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t value);
-    void SetDefaultLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t value);
-    void GetDefaultLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const;
-    void GetDefaultLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const;
-    void GetDefaultLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const;
-    void GetDefaultLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const;
-    // The tables whole, for a writer that reads a row at a time.
-    const LaneTable& DefaultLaneFallFlowTable() const { return m_laneFallFlow; }
-    const LaneTable& DefaultLaneRiseFlowTable() const { return m_laneRiseFlow; }
-    const LaneTable& DefaultLaneFallSpeedTable() const { return m_laneFallSpeed; }
-    const LaneTable& DefaultLaneRiseSpeedTable() const { return m_laneRiseSpeed; }
+    // The default lane tables, whole.
+    void SetDefaultLaneTables(const LaneTables& tables);
+    const LaneTables& GetDefaultLaneTables() const { return m_laneTables; }
 
     // Remembers the control office that a known code names (an unknown code
     // keeps the one remembered before, also across Clear) and selects it if
@@ -95,10 +83,7 @@ private:
     BexorOutstation* OutstationOf(const Qelm2Device& node) const;
 
     SiteParameters m_siteParameters;
-    LaneTable m_laneFallFlow;
-    LaneTable m_laneRiseFlow;
-    LaneTable m_laneFallSpeed;
-    LaneTable m_laneRiseSpeed;
+    LaneTables m_laneTables;
     CommonConfiguration m_commonConfiguration;
     LaneValues m_laneValues;
     std::uint8_t m_controlOfficeNumber = 0;

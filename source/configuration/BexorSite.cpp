@@ -82,44 +82,9 @@ void BexorSite::GetHiocc2SiteParameters(std::int32_t& hioccSmoothingFactor, std:
     m_siteParameters.GetHiocc2(hioccSmoothingFactor, hiocc2BufferLength);
 }
 
-void BexorSite::SetLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t value)
+void BexorSite::SetLaneTables(const LaneTables& tables)
 {
-    m_laneFallFlow.Set(n, l, value);
-}
-
-void BexorSite::SetLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t value)
-{
-    m_laneRiseFlow.Set(n, l, value);
-}
-
-void BexorSite::SetLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t value)
-{
-    m_laneFallSpeed.Set(n, l, value);
-}
-
-void BexorSite::SetLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t value)
-{
-    m_laneRiseSpeed.Set(n, l, value);
-}
-
-void BexorSite::GetLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const
-{
-    m_laneFallFlow.Get(n, l, value);
-}
-
-void BexorSite::GetLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const
-{
-    m_laneRiseFlow.Get(n, l, value);
-}
-
-void BexorSite::GetLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const
-{
-    m_laneFallSpeed.Get(n, l, value);
-}
-
-void BexorSite::GetLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const
-{
-    m_laneRiseSpeed.Get(n, l, value);
+    m_laneTables = tables;
 }
 
 bool BexorSite::IsLaneRecord(std::int32_t lane)
@@ -170,9 +135,6 @@ void BexorSite::ResetParameters()
     SetDetails(m_siteAddress, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     m_siteControl = 0;
     m_siteParameters = {};
-    m_laneFallFlow = {};
-    m_laneRiseFlow = {};
-    m_laneFallSpeed = {};
-    m_laneRiseSpeed = {};
+    m_laneTables = {};
     m_laneParameters = {};
 }

@@ -2,7 +2,7 @@
 // A loop site of an outstation: its details, site-control bitmap, algorithm
 // parameters, lane tables and per-lane parameter records.
 
-#include "configuration/LaneTable.h"
+#include "configuration/LaneTables.h"
 #include "configuration/LaneValues.h"
 #include "configuration/Qelm2Device.h"
 #include "configuration/SiteParameters.h"
@@ -52,21 +52,9 @@ public:
                            std::int32_t& speedAggPeriod, std::int32_t& speedSmoothingFactor) const;
     void GetHiocc2SiteParameters(std::int32_t& hioccSmoothingFactor, std::int32_t& hiocc2BufferLength) const;
 
-    // Element [n][l]: a site of n + 1 lanes, lane l + 1. Outside 0 to 6 a
-    // setter stores nothing and a getter gives 0.
-    void SetLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t value);
-    void SetLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t value);
-    void SetLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t value);
-    void SetLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t value);
-    void GetLaneFallFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const;
-    void GetLaneRiseFlow(std::int32_t n, std::int32_t l, std::int32_t& value) const;
-    void GetLaneFallSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const;
-    void GetLaneRiseSpeed(std::int32_t n, std::int32_t l, std::int32_t& value) const;
-    // The tables whole, for a writer that reads a row at a time.
-    const LaneTable& LaneFallFlowTable() const { return m_laneFallFlow; }
-    const LaneTable& LaneRiseFlowTable() const { return m_laneRiseFlow; }
-    const LaneTable& LaneFallSpeedTable() const { return m_laneFallSpeed; }
-    const LaneTable& LaneRiseSpeedTable() const { return m_laneRiseSpeed; }
+    // The site's four lane tables, whole.
+    void SetLaneTables(const LaneTables& tables);
+    const LaneTables& GetLaneTables() const { return m_laneTables; }
 
     // Fills record [laneNum]; a lane number outside 0 to 7 stores nothing.
     void SetLaneParameters(std::int32_t laneNum, std::int32_t hioccOccPeriod, std::int32_t hioccOccThreshold,
@@ -102,9 +90,6 @@ private:
     std::uint8_t m_siteDefaults = 0;
     std::uint8_t m_siteControl = 0;
     SiteParameters m_siteParameters;
-    LaneTable m_laneFallFlow;
-    LaneTable m_laneRiseFlow;
-    LaneTable m_laneFallSpeed;
-    LaneTable m_laneRiseSpeed;
+    LaneTables m_laneTables;
     std::array<LaneParameters, kLaneRecords> m_laneParameters{};
 };

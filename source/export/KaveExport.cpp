@@ -4,7 +4,7 @@
 
 #include "configuration/BexorRcc.h"
 #include "configuration/BexorSite.h"
-#include "configuration/LaneTable.h"
+#include "configuration/LaneTables.h"
 #include "configuration/Conversions.h"
 #include "platform/FloatFormat.h"
 
@@ -98,6 +98,7 @@ struct SiteValues {
     std::int32_t hioccSmoothingFactor = 0, hioccScanRate = 0, hioccArtRaisingLevel = 0, hioccZeroOccupancy = 0;
     std::int32_t flowAggPeriod = 0, flowSmoothingFactor = 0, speedAggPeriod = 0, speedSmoothingFactor = 0;
     std::int32_t hiocc2SmoothingFactor = 0, hiocc2BufferLength = 0;
+    const LaneTables* laneTables = nullptr;
 
     std::int32_t Lanes() const { return std::max(numLanes, 0); }
     // Lanes are numbered from 0 with a hard shoulder and from 1 without; they
@@ -105,17 +106,6 @@ struct SiteValues {
     std::int32_t LaneNumber(std::int32_t record) const { return hardShoulder ? record - 1 : record; }
 };
 
-// The rise and fall tables of flow or speed, of a site and of the root.
-using SiteTable = const LaneTable& (BexorSite::*)() const;
-using RootTable = const LaneTable& (BexorRcc::*)() const;
-struct LaneTables {
-    SiteTable rise, fall;
-    RootTable defaultRise, defaultFall;
-};
-const LaneTables kFlowTables {&BexorSite::LaneRiseFlowTable, &BexorSite::LaneFallFlowTable,
-                              &BexorRcc::DefaultLaneRiseFlowTable, &BexorRcc::DefaultLaneFallFlowTable};
-const LaneTables kSpeedTables {&BexorSite::LaneRiseSpeedTable, &BexorSite::LaneFallSpeedTable,
-                               &BexorRcc::DefaultLaneRiseSpeedTable, &BexorRcc::DefaultLaneFallSpeedTable};
 
 class KaveWriter {
 public:
@@ -168,9 +158,9 @@ private:
     void CategoryAlgorithm(const OutstationDetails& details);
     void Hiocc2Algorithm(const std::vector<SiteValues>& sites);
     SiteValues ReadSite(const BexorSite& site) const;
-    void LaneTableRow(const SiteValues& site, SiteTable own, RootTable defaults);
+    void LaneTableRow(const SiteValues& site, LaneTableKind kind);
     void TableAlgorithm(const std::vector<SiteValues>& sites, std::int32_t SiteValues::*aggPeriod,
-                        std::int32_t SiteValues::*smoothingFactor, const LaneTables& tables);
+                        std::int32_t SiteValues::*smoothingFactor, LaneTableKind rise, LaneTableKind fall);
 
     BexorRcc& m_rcc;
     std::uint8_t m_version;
@@ -411,6 +401,7 @@ SiteValues KaveWriter::ReadSite(const BexorSite& site) const
                                values.speedAggPeriod, values.speedSmoothingFactor);
         site.GetHiocc2SiteParameters(values.hiocc2SmoothingFactor, values.hiocc2BufferLength);
     }
+    values.laneTables = values.defaults ? &m_rcc.GetDefaultLaneTables() : &site.GetLaneTables();
     return values;
 }
 
@@ -449,11 +440,11 @@ void KaveWriter::SiteControl(const std::vector<SiteValues>& sites)
 
 // Appends row NumLanes - 1 of a lane table, the site's own or the root's
 // default; 00H for a lane count that has no row.
-void KaveWriter::LaneTableRow(const SiteValues& site, SiteTable own, RootTable defaults)
+void KaveWriter::LaneTableRow(const SiteValues& site, LaneTableKind kind)
 {
     const std::int32_t row = site.numLanes - 1;
     const bool hasRow = row >= 0 && row < kTableLanes;
-    const LaneTable& table = site.defaults ? (m_rcc.*defaults)() : (site.site->*own)();
+    const LaneTable& table = (*site.laneTables)[kind];
     for (std::int32_t lane = 0; lane < kTableLanes; ++lane) {
         std::int32_t value = 0;
         if (hasRow)
@@ -465,14 +456,14 @@ void KaveWriter::LaneTableRow(const SiteValues& site, SiteTable own, RootTable d
 // Algorithm 2 or 4: per site its two values, then the 7 rise and the 7 fall
 // values of its row.
 void KaveWriter::TableAlgorithm(const std::vector<SiteValues>& sites, std::int32_t SiteValues::*aggPeriod,
-                                std::int32_t SiteValues::*smoothingFactor, const LaneTables& tables)
+                                std::int32_t SiteValues::*smoothingFactor, LaneTableKind rise, LaneTableKind fall)
 {
     LengthLine(kTableValues * static_cast<std::int32_t>(sites.size()));
     for (const SiteValues& site : sites) {
         AlgorithmValue(site.*aggPeriod);
         AlgorithmValue(site.*smoothingFactor);
-        LaneTableRow(site, tables.rise, tables.defaultRise);
-        LaneTableRow(site, tables.fall, tables.defaultFall);
+        LaneTableRow(site, rise);
+        LaneTableRow(site, fall);
         m_text.Line();
     }
 }
@@ -544,9 +535,11 @@ void KaveWriter::Algorithms(const OutstationDetails& details, const std::vector<
 {
     m_text.Line("! Algorithm Parameters");
     HioccAlgorithm(sites);
-    TableAlgorithm(sites, &SiteValues::flowAggPeriod, &SiteValues::flowSmoothingFactor, kFlowTables);
+    TableAlgorithm(sites, &SiteValues::flowAggPeriod, &SiteValues::flowSmoothingFactor, LaneTableKind::RiseFlow,
+                   LaneTableKind::FallFlow);
     CategoryAlgorithm(details);
-    TableAlgorithm(sites, &SiteValues::speedAggPeriod, &SiteValues::speedSmoothingFactor, kSpeedTables);
+    TableAlgorithm(sites, &SiteValues::speedAggPeriod, &SiteValues::speedSmoothingFactor, LaneTableKind::RiseSpeed,
+                   LaneTableKind::FallSpeed);
     Hiocc2Algorithm(sites);
     m_text.Line("!Algorithms 6-8 not defined");
     m_text.Line("00H,");

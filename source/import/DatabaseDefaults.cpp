@@ -7,7 +7,6 @@
 #include "import/FormImport.h"
 
 #include "configuration/Conversions.h"
-#include "configuration/LaneTable.h"
 #include "import/ColumnValues.h"
 #include "platform/database/AdoField.h"
 
@@ -216,14 +215,12 @@ bool ReadSiteDefaults(FormImport& form, std::string& message)
     const int speedPeriod = ReadInteger(table, "SpeedAggPeriod");
     const int speedSmoothing = ReadInteger(table, "SpeedSmoothingFactor");
     const int bufferLength = ReadInteger(table, "HIOCC2BufferLength");
-    for (int n = 0; n < LaneTable::kSize; ++n) {
-        for (int l = 0; l < LaneTable::kSize; ++l) {
-            rcc.SetDefaultLaneFallFlow(n, l, ReadInteger(table, LaneColumnName("LaneFallFlow", n, l)));
-            rcc.SetDefaultLaneRiseFlow(n, l, ReadInteger(table, LaneColumnName("LaneRiseFlow", n, l)));
-            rcc.SetDefaultLaneFallSpeed(n, l, ReadInteger(table, LaneColumnName("LaneFallSpeed", n, l)));
-            rcc.SetDefaultLaneRiseSpeed(n, l, ReadInteger(table, LaneColumnName("LaneRiseSpeed", n, l)));
-        }
-    }
+    ColumnList columns;
+    const LaneColumns laneColumns(columns);
+    RequireColumns(table, columns);
+    LaneTables lanes;
+    laneColumns.Read(lanes);
+    rcc.SetDefaultLaneTables(lanes);
     rcc.SetDefaultSiteParameters(smoothing, scanRate, raisingLevel, zeroOccupancy, flowPeriod, flowSmoothing,
                                  speedPeriod, speedSmoothing, bufferLength);
     return true;

@@ -2,7 +2,7 @@
 
 #include "configuration/Conversions.h"
 #include "configuration/HandOver.h"
-#include "import/ColumnValues.h"
+#include "import/DeviceColumns.h"
 #include "import/SignTreeImport.h"
 
 #include <memory>
@@ -13,6 +13,18 @@ namespace {
 // The tunnel device types that are imported: 0x06, 0x48 and 0x49.
 bool IsImportedTunnelType(std::uint8_t code) { return code == 0x06 || code == 0x48 || code == 0x49; }
 
+// DeviceType only in the tunnel devices' table.
+struct DeviceTableColumns : ColumnList {
+    explicit DeviceTableColumns(bool tunnel)
+        : deviceType(*this, "DeviceType", tunnel ? TableColumn::Need::Required : TableColumn::Need::Skipped)
+    {
+    }
+
+    DevicePlaceColumns place{*this, true};
+    TableColumn deviceType;
+    IpSettingsColumns ip{*this, true};
+};
+
 } // namespace
 
 // The three tables share their columns; the tunnel devices add DeviceType,
@@ -21,18 +33,16 @@ template <class Device>
 void FormImport::ImportDeviceTable(const std::string& tableName, bool (SignRcc::*add)(Device*))
 {
     constexpr bool tunnel = std::is_same_v<Device, TunnelDevice>;
-    if (!BeginTable(tableName, true))
-        return;
-    if (!HasColumns(tableName, {"COAddress", "LCCDevAddress", "TPRDevAddress", "DevAddress", "GeogAddress"})
-        || (tunnel && !HasColumns(tableName, {"DeviceType"})) || !HasPortColumnWithIpAddress(tableName))
+    DeviceTableColumns columns(tunnel);
+    if (!BeginTable(tableName, true) || !HasColumns(tableName, columns))
         return;
 
     for (; !m_pADOTable->Eof(); m_pADOTable->Next()) {
-        const DevicePlace place = ReadDevicePlace(true);
+        const DevicePlace place = columns.place.Read();
         std::uint8_t deviceType = 0;
         if constexpr (tunnel)
-            deviceType = HexTextToByte(ReadText(*m_pADOTable, "DeviceType"));
-        const RowIpSettings ip = ReadRowIpSettings(true);
+            deviceType = HexTextToByte(ReadText(columns.deviceType));
+        const RowIpSettings ip = columns.ip.Read();
 
         if (tunnel && !IsImportedTunnelType(deviceType))
             continue;

@@ -1,6 +1,7 @@
 #include "import/FormImport.h"
 
 #include "configuration/SignInfo.h"
+#include "import/ColumnValues.h"
 #include "platform/database/ConnectionString.h"
 #include "platform/TextCompare.h"
 #include "platform/MessageBox.h"
@@ -116,16 +117,13 @@ bool FormImport::BeginTable(const std::string& tableName, bool emptyIsError)
     return true;
 }
 
-bool FormImport::HasColumns(const std::string& tableName, std::initializer_list<const char*> columns)
+bool FormImport::HasColumns(const std::string& tableName, ColumnList& columns)
 {
-    for (const char* column : columns) {
-        if (!m_pADOTable->FindField(column)) {
-            ShowImportError(std::string("Column '") + column + "' not found in table '" + TableMessageName(tableName)
-                            + "'");
-            return false;
-        }
-    }
-    return true;
+    const TableColumn* missing = columns.Find(*m_pADOTable);
+    if (missing)
+        ShowImportError(std::string("Column '") + missing->Name() + "' not found in table '"
+                        + TableMessageName(tableName) + "'");
+    return !missing;
 }
 
 void FormImport::ShowImportError(const std::string& text)

@@ -8,16 +8,15 @@
 #include "configuration/BexorRcc.h"
 #include "configuration/ConfigType.h"
 #include "configuration/SignRcc.h"
-#include "import/SignTreeImport.h"
 #include "platform/database/AdoConnection.h"
 #include "platform/database/AdoTable.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+class ColumnList;
 class SignInfo;
 
 // Whether Next, Back and Close are enabled.
@@ -104,32 +103,16 @@ protected:
     // importer too, with its message when `emptyIsError`. True when there are
     // rows to read.
     bool BeginTable(const std::string& tableName, bool emptyIsError);
-    // True when the open table has every one of the columns; otherwise shows
-    // the message for the first one it lacks.
-    bool HasColumns(const std::string& tableName, std::initializer_list<const char*> columns);
+    // Finds the fields of the importer's columns in the open table. True when
+    // it has every required one; otherwise shows the message for the first
+    // one it lacks.
+    bool HasColumns(const std::string& tableName, ColumnList& columns);
     // Shows a message of the import in the error box.
     static void ShowImportError(const std::string& text);
 
     // The queue-protection and congestion-monitoring importers: adds the
     // bits of `mask` to the control byte of every site that a row names.
     void ImportSiteControlBits(const std::string& tableName, std::uint8_t mask);
-
-    // The columns shared by the signalling-side tables.
-    // COAddress, LCCDevAddress, TPRDevAddress, DevAddress (when `withDevice`;
-    // else device 0) and GeogAddress of the row.
-    DevicePlace ReadDevicePlace(bool withDevice);
-    // The IP settings of a row; the subnet mask is always empty.
-    struct RowIpSettings {
-        std::string ipAddress;
-        std::int32_t port = 0;
-        std::string gateway;
-    };
-    // The optional IPAddress column, PortNo (only when `withPort`) and the
-    // optional Gateway, "0.0.0.0" when IPAddress stands without it.
-    RowIpSettings ReadRowIpSettings(bool withPort);
-    // A table with IPAddress must have PortNo too; otherwise shows the
-    // message for it.
-    bool HasPortColumnWithIpAddress(const std::string& tableName);
 
 private:
     // One step of a driver: the progress it shows, then its importer. A step

@@ -7,12 +7,95 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
+using Need = TableColumn::Need;
+
+struct ControlOfficeColumns : ColumnList {
+    TableColumn coAddress{*this, "CoAddress"};
+    TableColumn name{*this, "Name"};
+    TableColumn issueNumber{*this, "IssueNumber"};
+    TableColumn alertRepeatTime{*this, "AlertRepeatTime"};
+    TableColumn vehicleDataReportTime{*this, "VehicleDataReportTime"};
+    TableColumn faultClearance{*this, "LoopPairFaultClearance"};
+    TableColumn faultDetection{*this, "LoopPairFaultDetection"};
+    TableColumn cat1Length{*this, "Cat1Length"};
+    TableColumn cat2Length{*this, "Cat2Length"};
+    TableColumn cat3Length{*this, "Cat3Length"};
+    TableColumn laneGeneration{*this, "LaneGeneration"};
+    TableColumn avgPeriod{*this, "AvgPeriod"};
+    TableColumn ntpServer{*this, "NTPServerIPAddress"};
+};
+
+struct LccColumns : ColumnList {
+    TableColumn geogAddress{*this, "GeogAddress"};
+    TableColumn devAddress{*this, "DevAddress"};
+    TableColumn coAddress{*this, "CoAddress"};
+    TableColumn ipAddress{*this, "IPAddress"};
+    // Without it no LCC has a slave link.
+    TableColumn slaveIpAddress{*this, "SlaveIPAddress", Need::Optional};
+};
+
+struct TransponderColumns : ColumnList {
+    TableColumn geogAddress{*this, "GeogAddress"};
+    TableColumn devAddress{*this, "DevAddress"};
+    TableColumn lccDevAddress{*this, "LccDevAddress"};
+    TableColumn coAddress{*this, "CoAddress"};
+    TableColumn lccConnection{*this, "LCCConnection"};
+};
+
 constexpr int kLoopColumns = 20;
 
-std::string LoopColumn(int index) { return "Loop" + std::to_string(index + 1); }
+// Loop1 to Loop20.
+const std::vector<std::string>& LoopColumnNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> made;
+        for (int i = 1; i <= kLoopColumns; ++i)
+            made.push_back("Loop" + std::to_string(i));
+        return made;
+    }();
+    return names;
+}
+
+struct OutstationColumns : ColumnList {
+    TableColumn geogAddress{*this, "GeogAddress"};
+    TableColumn devAddress{*this, "DevAddress"};
+    TableColumn tprDevAddress{*this, "TprDevAddress"};
+    TableColumn lccDevAddress{*this, "LccDevAddress"};
+    TableColumn coAddress{*this, "CoAddress"};
+    TableColumn commFlag{*this, "CommFlag"};
+    TableColumn reportingOffset{*this, "ReportingOffset"};
+    TableColumn description{*this, "Description"};
+    TableColumn outstationDefaults{*this, "OutstationDefaults"};
+    ColumnRun loops{*this, LoopColumnNames()};
+    TableColumn ipAddress{*this, "IPAddress"};
+    TableColumn port{*this, "Port"};
+    TableColumn netmask{*this, "Netmask"};
+    TableColumn gateway{*this, "Gateway"};
+};
+
+struct SiteColumns : ColumnList {
+    TableColumn geogAddress{*this, "GeogAddress"};
+    TableColumn devAddress{*this, "DevAddress"};
+    TableColumn osDevAddress{*this, "OsDevAddress"};
+    TableColumn tprDevAddress{*this, "TprDevAddress"};
+    TableColumn lccDevAddress{*this, "LccDevAddress"};
+    TableColumn coAddress{*this, "CoAddress"};
+    TableColumn commFlag{*this, "CommFlag"};
+    TableColumn siteNum{*this, "SiteNum"};
+    TableColumn numLanes{*this, "NumLanes"};
+    TableColumn hardShoulder{*this, "HardShoulder"};
+    TableColumn loopSpacing{*this, "LoopSpacing"};
+    TableColumn loopLength{*this, "LoopLength"};
+    TableColumn tcFlag{*this, "TcFlag"};
+    TableColumn hiocc2Flag{*this, "HIOCC2Flag"};
+    // Without it no site is an ERA site.
+    TableColumn eraSite{*this, "ERASite", Need::Optional};
+    TableColumn siteDefaults{*this, "SiteDefaults"};
+};
 
 // The code a transponder keeps for the LCCConnection text, compared exactly;
 // none for any other text.
@@ -32,26 +115,24 @@ std::optional<std::uint8_t> LccConnectionCode(const std::string& text)
 void FormImport::ImportControlOffices()
 {
     const std::string table = "tblCo";
-    if (!BeginTable(table, true)
-        || !HasColumns(table, {"CoAddress", "Name", "IssueNumber", "AlertRepeatTime", "VehicleDataReportTime",
-                               "LoopPairFaultClearance", "LoopPairFaultDetection", "Cat1Length", "Cat2Length",
-                               "Cat3Length", "LaneGeneration", "AvgPeriod", "NTPServerIPAddress"}))
+    ControlOfficeColumns columns;
+    if (!BeginTable(table, true) || !HasColumns(table, columns))
         return;
     AdoTable& rows = *m_pADOTable;
     for (; !rows.Eof(); rows.Next()) {
-        const std::uint8_t co = ReadOctal(rows, "CoAddress");
-        const std::string name = ReadText(rows, "Name");
-        const std::int32_t issueNumber = ReadInteger(rows, "IssueNumber");
-        const std::int32_t alertRepeatTime = ReadInteger(rows, "AlertRepeatTime");
-        const std::int32_t vehicleDataReportTime = ReadInteger(rows, "VehicleDataReportTime");
-        const std::int32_t faultClearance = ReadInteger(rows, "LoopPairFaultClearance");
-        const std::int32_t faultDetection = ReadInteger(rows, "LoopPairFaultDetection");
-        const float cat1Length = ReadFloat(rows, "Cat1Length");
-        const float cat2Length = ReadFloat(rows, "Cat2Length");
-        const float cat3Length = ReadFloat(rows, "Cat3Length");
-        const std::uint8_t laneGeneration = ReadFlag(rows, "LaneGeneration");
-        const std::int32_t avgPeriod = ReadInteger(rows, "AvgPeriod");
-        const std::string ntpServer = ReadText(rows, "NTPServerIPAddress");
+        const std::uint8_t co = ReadOctal(columns.coAddress);
+        const std::string name = ReadText(columns.name);
+        const std::int32_t issueNumber = ReadInteger(columns.issueNumber);
+        const std::int32_t alertRepeatTime = ReadInteger(columns.alertRepeatTime);
+        const std::int32_t vehicleDataReportTime = ReadInteger(columns.vehicleDataReportTime);
+        const std::int32_t faultClearance = ReadInteger(columns.faultClearance);
+        const std::int32_t faultDetection = ReadInteger(columns.faultDetection);
+        const float cat1Length = ReadFloat(columns.cat1Length);
+        const float cat2Length = ReadFloat(columns.cat2Length);
+        const float cat3Length = ReadFloat(columns.cat3Length);
+        const std::uint8_t laneGeneration = ReadFlag(columns.laneGeneration);
+        const std::int32_t avgPeriod = ReadInteger(columns.avgPeriod);
+        const std::string ntpServer = ReadText(columns.ntpServer);
 
         auto office = std::make_unique<BexorControlOffice>(co, 0, 0, 0, "");
         office->SetSettings(name, issueNumber, alertRepeatTime, vehicleDataReportTime, faultClearance, faultDetection,
@@ -63,16 +144,16 @@ void FormImport::ImportControlOffices()
 void FormImport::ImportLccs()
 {
     const std::string table = "tblLcc";
-    if (!BeginTable(table, true) || !HasColumns(table, {"GeogAddress", "DevAddress", "CoAddress", "IPAddress"}))
+    LccColumns columns;
+    if (!BeginTable(table, true) || !HasColumns(table, columns))
         return;
     AdoTable& rows = *m_pADOTable;
     for (; !rows.Eof(); rows.Next()) {
-        const std::string geogAddress = ReadText(rows, "GeogAddress");
-        const std::uint8_t lccNumber = ReadLccNumber(rows, "DevAddress");
-        const std::uint8_t co = ReadOctal(rows, "CoAddress");
-        const std::string ipAddress = ReadText(rows, "IPAddress");
-        // The column is optional: without it no LCC has a slave link.
-        const std::string slaveIpAddress = rows.FindField("SlaveIPAddress") ? ReadText(rows, "SlaveIPAddress") : "";
+        const std::string geogAddress = ReadText(columns.geogAddress);
+        const std::uint8_t lccNumber = ReadLccNumber(columns.devAddress);
+        const std::uint8_t co = ReadOctal(columns.coAddress);
+        const std::string ipAddress = ReadText(columns.ipAddress);
+        const std::string slaveIpAddress = columns.slaveIpAddress.Found() ? ReadText(columns.slaveIpAddress) : "";
 
         auto lcc = std::make_unique<BexorLcc>(co, lccNumber, 0, 0, geogAddress);
         lcc->SetPrimaryIpAddress(ipAddress);
@@ -84,16 +165,16 @@ void FormImport::ImportLccs()
 void FormImport::ImportTransponders()
 {
     const std::string table = "tblTpr";
-    if (!BeginTable(table, true)
-        || !HasColumns(table, {"GeogAddress", "DevAddress", "LccDevAddress", "CoAddress", "LCCConnection"}))
+    TransponderColumns columns;
+    if (!BeginTable(table, true) || !HasColumns(table, columns))
         return;
     AdoTable& rows = *m_pADOTable;
     for (; !rows.Eof(); rows.Next()) {
-        const std::string geogAddress = ReadText(rows, "GeogAddress");
-        const std::uint8_t tpr = ReadOctal(rows, "DevAddress");
-        const std::uint8_t lccNumber = ReadLccNumber(rows, "LccDevAddress");
-        const std::uint8_t co = ReadOctal(rows, "CoAddress");
-        const std::string connection = ReadText(rows, "LCCConnection");
+        const std::string geogAddress = ReadText(columns.geogAddress);
+        const std::uint8_t tpr = ReadOctal(columns.devAddress);
+        const std::uint8_t lccNumber = ReadLccNumber(columns.lccDevAddress);
+        const std::uint8_t co = ReadOctal(columns.coAddress);
+        const std::string connection = ReadText(columns.lccConnection);
 
         const std::optional<std::uint8_t> code = LccConnectionCode(connection);
         if (!code) {
@@ -115,33 +196,27 @@ void FormImport::ImportTransponders()
 void FormImport::ImportOutstations()
 {
     const std::string table = "tblOs";
-    if (!BeginTable(table, true)
-        || !HasColumns(table, {"GeogAddress", "DevAddress", "TprDevAddress", "LccDevAddress", "CoAddress",
-                               "CommFlag", "ReportingOffset", "Description", "OutstationDefaults"}))
-        return;
-    for (int i = 0; i < kLoopColumns; ++i)
-        if (!HasColumns(table, {LoopColumn(i).c_str()}))
-            return;
-    if (!HasColumns(table, {"IPAddress", "Port", "Netmask", "Gateway"}))
+    OutstationColumns columns;
+    if (!BeginTable(table, true) || !HasColumns(table, columns))
         return;
     AdoTable& rows = *m_pADOTable;
     for (; !rows.Eof(); rows.Next()) {
-        const std::string geogAddress = ReadText(rows, "GeogAddress");
-        const std::uint8_t dev = ReadOctal(rows, "DevAddress");
-        const std::uint8_t tpr = ReadOctal(rows, "TprDevAddress");
-        const std::uint8_t lccNumber = ReadLccNumber(rows, "LccDevAddress");
-        const std::uint8_t co = ReadOctal(rows, "CoAddress");
-        const std::uint8_t commFlag = ReadFlag(rows, "CommFlag");
-        const std::int32_t reportingOffset = ReadInteger(rows, "ReportingOffset");
-        const std::string description = ReadText(rows, "Description");
-        const std::uint8_t useDefaults = ReadFlag(rows, "OutstationDefaults");
+        const std::string geogAddress = ReadText(columns.geogAddress);
+        const std::uint8_t dev = ReadOctal(columns.devAddress);
+        const std::uint8_t tpr = ReadOctal(columns.tprDevAddress);
+        const std::uint8_t lccNumber = ReadLccNumber(columns.lccDevAddress);
+        const std::uint8_t co = ReadOctal(columns.coAddress);
+        const std::uint8_t commFlag = ReadFlag(columns.commFlag);
+        const std::int32_t reportingOffset = ReadInteger(columns.reportingOffset);
+        const std::string description = ReadText(columns.description);
+        const std::uint8_t useDefaults = ReadFlag(columns.outstationDefaults);
         std::int32_t loops[kLoopColumns];
         for (int i = 0; i < kLoopColumns; ++i)
-            loops[i] = ReadInteger(rows, LoopColumn(i));
-        const std::string ipAddress = ReadText(rows, "IPAddress");
-        const std::int32_t port = ReadInteger(rows, "Port");
-        const std::string netmask = ReadText(rows, "Netmask");
-        const std::string gateway = ReadText(rows, "Gateway");
+            loops[i] = ReadInteger(columns.loops[static_cast<std::size_t>(i)]);
+        const std::string ipAddress = ReadText(columns.ipAddress);
+        const std::int32_t port = ReadInteger(columns.port);
+        const std::string netmask = ReadText(columns.netmask);
+        const std::string gateway = ReadText(columns.gateway);
 
         auto outstation = std::make_unique<BexorOutstation>(co, lccNumber, tpr, dev, geogAddress);
         outstation->SetIpSettings(ipAddress, port, gateway, netmask);
@@ -161,30 +236,27 @@ void FormImport::ImportOutstations()
 void FormImport::ImportSites()
 {
     const std::string table = "tblSite";
-    if (!BeginTable(table, true)
-        || !HasColumns(table, {"GeogAddress", "DevAddress", "OsDevAddress", "TprDevAddress", "LccDevAddress",
-                               "CoAddress", "CommFlag", "SiteNum", "NumLanes", "HardShoulder", "LoopSpacing",
-                               "LoopLength", "TcFlag", "HIOCC2Flag", "SiteDefaults"}))
+    SiteColumns columns;
+    if (!BeginTable(table, true) || !HasColumns(table, columns))
         return;
     AdoTable& rows = *m_pADOTable;
     for (; !rows.Eof(); rows.Next()) {
-        const std::string geogAddress = ReadText(rows, "GeogAddress");
-        const std::uint8_t siteAddress = ReadOctal(rows, "DevAddress");
-        const std::uint8_t os = ReadOctal(rows, "OsDevAddress");
-        const std::uint8_t tpr = ReadOctal(rows, "TprDevAddress");
-        const std::uint8_t lccNumber = ReadLccNumber(rows, "LccDevAddress");
-        const std::uint8_t co = ReadOctal(rows, "CoAddress");
-        const std::uint8_t commFlag = ReadFlag(rows, "CommFlag");
-        const std::int32_t siteNum = ReadInteger(rows, "SiteNum");
-        const std::int32_t numLanes = ReadInteger(rows, "NumLanes");
-        const std::uint8_t hardShoulder = ReadFlag(rows, "HardShoulder");
-        const float loopSpacing = ReadFloat(rows, "LoopSpacing");
-        const float loopLength = ReadFloat(rows, "LoopLength");
-        const std::uint8_t tcFlag = ReadFlag(rows, "TcFlag");
-        const std::uint8_t hiocc2Flag = ReadFlag(rows, "HIOCC2Flag");
-        // The column is optional: without it no site is an ERA site.
-        const std::uint8_t eraSite = rows.FindField("ERASite") ? ReadFlag(rows, "ERASite") : 0;
-        const std::uint8_t useDefaults = ReadFlag(rows, "SiteDefaults");
+        const std::string geogAddress = ReadText(columns.geogAddress);
+        const std::uint8_t siteAddress = ReadOctal(columns.devAddress);
+        const std::uint8_t os = ReadOctal(columns.osDevAddress);
+        const std::uint8_t tpr = ReadOctal(columns.tprDevAddress);
+        const std::uint8_t lccNumber = ReadLccNumber(columns.lccDevAddress);
+        const std::uint8_t co = ReadOctal(columns.coAddress);
+        const std::uint8_t commFlag = ReadFlag(columns.commFlag);
+        const std::int32_t siteNum = ReadInteger(columns.siteNum);
+        const std::int32_t numLanes = ReadInteger(columns.numLanes);
+        const std::uint8_t hardShoulder = ReadFlag(columns.hardShoulder);
+        const float loopSpacing = ReadFloat(columns.loopSpacing);
+        const float loopLength = ReadFloat(columns.loopLength);
+        const std::uint8_t tcFlag = ReadFlag(columns.tcFlag);
+        const std::uint8_t hiocc2Flag = ReadFlag(columns.hiocc2Flag);
+        const std::uint8_t eraSite = columns.eraSite.Found() ? ReadFlag(columns.eraSite) : 0;
+        const std::uint8_t useDefaults = ReadFlag(columns.siteDefaults);
 
         auto site = std::make_unique<BexorSite>(co, lccNumber, tpr, os, geogAddress);
         site->SetDetails(siteAddress, commFlag, siteNum, numLanes, hardShoulder, loopSpacing, loopLength, tcFlag,

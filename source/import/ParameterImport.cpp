@@ -1,17 +1,26 @@
 #include "import/FormImport.h"
 
-#include "configuration/LaneTable.h"
 #include "import/BexorLookup.h"
 #include "import/ColumnValues.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 namespace {
 
-// The node a row of the three tables belongs to: its transponder's bytes and
-// the site address or the outstation's own byte.
+// The columns that name the node of a row of the three tables: its
+// transponder's bytes and the site address or the outstation's own byte.
+struct RowAddressColumns {
+    explicit RowAddressColumns(ColumnList& list)
+        : co(list, "CoAddress"), lcc(list, "LccDevAddress"), tpr(list, "TprDevAddress"), dev(list, "DevAddress")
+    {
+    }
+    TableColumn co;
+    TableColumn lcc;
+    TableColumn tpr;
+    TableColumn dev;
+};
+
 struct RowAddress {
     std::uint8_t co;
     std::uint8_t lcc;
@@ -19,13 +28,9 @@ struct RowAddress {
     std::uint8_t dev;
 };
 
-constexpr std::initializer_list<const char*> kAddressColumns = {"CoAddress", "LccDevAddress", "TprDevAddress",
-                                                                 "DevAddress"};
-
-RowAddress ReadRowAddress(AdoTable& rows)
+RowAddress ReadRowAddress(const RowAddressColumns& columns)
 {
-    return {ReadOctal(rows, "CoAddress"), ReadLccNumber(rows, "LccDevAddress"), ReadOctal(rows, "TprDevAddress"),
-            ReadOctal(rows, "DevAddress")};
+    return {ReadOctal(columns.co), ReadLccNumber(columns.lcc), ReadOctal(columns.tpr), ReadOctal(columns.dev)};
 }
 
 BexorSite* FindSite(const BexorRcc& rcc, const RowAddress& address)
@@ -33,80 +38,88 @@ BexorSite* FindSite(const BexorRcc& rcc, const RowAddress& address)
     return FindBexorSite(rcc, address.co, address.lcc, address.tpr, address.dev);
 }
 
-constexpr int kLanes = LaneTable::kSize;
-// The four lane tables of one tblSiteDefaults row, in the order of
-// kLaneTableKinds.
-using LaneTables = std::array<std::array<std::array<std::int32_t, kLanes>, kLanes>, kLaneTableCount>;
+struct SiteDefaultsColumns : ColumnList {
+    RowAddressColumns address{*this};
+    TableColumn smoothingFactor{*this, "HIOCCSmoothingFactor"};
+    TableColumn artRaisingLevel{*this, "HIOCCArtRaisingLevel"};
+    TableColumn zeroOccupancy{*this, "HIOCCZeroOccupancy"};
+    TableColumn scanRate{*this, "HIOCCScanRate"};
+    TableColumn flowAggPeriod{*this, "FlowAggPeriod"};
+    TableColumn flowSmoothingFactor{*this, "FlowSmoothingFactor"};
+    TableColumn speedAggPeriod{*this, "SpeedAggPeriod"};
+    TableColumn speedSmoothingFactor{*this, "SpeedSmoothingFactor"};
+    TableColumn bufferLength{*this, "HIOCC2BufferLength"};
+    LaneColumns lanes{*this};
+};
+
+struct LaneDefaultsColumns : ColumnList {
+    RowAddressColumns address{*this};
+    TableColumn laneNum{*this, "LaneNum"};
+    TableColumn occPeriod{*this, "HIOCCOccPeriod"};
+    TableColumn occThreshold{*this, "HIOCCOccThreshold"};
+    TableColumn lowerOcc{*this, "HIOCCLowerOcc"};
+    TableColumn currentSpeedThreshold{*this, "HIOCC2CurrentSpeedThreshold"};
+    TableColumn smoothSpeedThreshold{*this, "HIOCC2SmoothSpeedThreshold"};
+    TableColumn artificialSpeed{*this, "HIOCC2ArtificialSpeed"};
+    TableColumn preSetSpeed{*this, "HIOCC2PreSetSpeed"};
+    TableColumn numberOfVehicles{*this, "HIOCC2NumberOfVehicles"};
+};
+
+struct OutstationDefaultsColumns : ColumnList {
+    RowAddressColumns address{*this};
+    TableColumn maxPresenceTime{*this, "MaxPresenceTime"};
+    TableColumn maxAbsenceTime{*this, "MaxAbsenceTime"};
+    TableColumn oalLoggingControl{*this, "OALLoggingControl"};
+};
 
 } // namespace
 
 void FormImport::ImportSiteDefaults()
 {
     const std::string table = "tblSiteDefaults";
-    if (!BeginTable(table, false) || !HasColumns(table, kAddressColumns)
-        || !HasColumns(table, {"HIOCCSmoothingFactor", "HIOCCArtRaisingLevel", "HIOCCZeroOccupancy", "HIOCCScanRate",
-                               "FlowAggPeriod", "FlowSmoothingFactor", "SpeedAggPeriod", "SpeedSmoothingFactor",
-                               "HIOCC2BufferLength"}))
+    SiteDefaultsColumns columns;
+    if (!BeginTable(table, false) || !HasColumns(table, columns))
         return;
-    for (int n = 0; n < kLanes; ++n)
-        for (int l = 0; l < kLanes; ++l)
-            for (const char* kind : kLaneTableKinds)
-                if (!HasColumns(table, {LaneColumnName(kind, n, l).c_str()}))
-                    return;
-    AdoTable& rows = *m_pADOTable;
-    for (; !rows.Eof(); rows.Next()) {
-        const RowAddress address = ReadRowAddress(rows);
-        const std::int32_t smoothingFactor = ReadInteger(rows, "HIOCCSmoothingFactor");
-        const std::int32_t artRaisingLevel = ReadInteger(rows, "HIOCCArtRaisingLevel");
-        const std::int32_t zeroOccupancy = ReadInteger(rows, "HIOCCZeroOccupancy");
-        const std::int32_t scanRate = ReadInteger(rows, "HIOCCScanRate");
-        const std::int32_t flowAggPeriod = ReadInteger(rows, "FlowAggPeriod");
-        const std::int32_t flowSmoothingFactor = ReadInteger(rows, "FlowSmoothingFactor");
-        const std::int32_t speedAggPeriod = ReadInteger(rows, "SpeedAggPeriod");
-        const std::int32_t speedSmoothingFactor = ReadInteger(rows, "SpeedSmoothingFactor");
-        const std::int32_t bufferLength = ReadInteger(rows, "HIOCC2BufferLength");
-        LaneTables lanes{};
-        for (int n = 0; n < kLanes; ++n)
-            for (int l = 0; l < kLanes; ++l)
-                for (int kind = 0; kind < kLaneTableCount; ++kind)
-                    lanes[kind][n][l] = ReadInteger(rows, LaneColumnName(kLaneTableKinds[kind], n, l));
+    for (AdoTable& rows = *m_pADOTable; !rows.Eof(); rows.Next()) {
+        const RowAddress address = ReadRowAddress(columns.address);
+        const std::int32_t smoothingFactor = ReadInteger(columns.smoothingFactor);
+        const std::int32_t artRaisingLevel = ReadInteger(columns.artRaisingLevel);
+        const std::int32_t zeroOccupancy = ReadInteger(columns.zeroOccupancy);
+        const std::int32_t scanRate = ReadInteger(columns.scanRate);
+        const std::int32_t flowAggPeriod = ReadInteger(columns.flowAggPeriod);
+        const std::int32_t flowSmoothingFactor = ReadInteger(columns.flowSmoothingFactor);
+        const std::int32_t speedAggPeriod = ReadInteger(columns.speedAggPeriod);
+        const std::int32_t speedSmoothingFactor = ReadInteger(columns.speedSmoothingFactor);
+        const std::int32_t bufferLength = ReadInteger(columns.bufferLength);
+        LaneTables lanes;
+        columns.lanes.Read(lanes);
 
         BexorSite* site = FindSite(m_bexorRcc, address);
         if (!site)
             continue;
         site->SetSiteParameters(smoothingFactor, scanRate, artRaisingLevel, zeroOccupancy, flowAggPeriod,
                                 flowSmoothingFactor, speedAggPeriod, speedSmoothingFactor, bufferLength);
-        for (int n = 0; n < kLanes; ++n) {
-            for (int l = 0; l < kLanes; ++l) {
-                site->SetLaneFallFlow(n, l, lanes[0][n][l]);
-                site->SetLaneRiseFlow(n, l, lanes[1][n][l]);
-                site->SetLaneFallSpeed(n, l, lanes[2][n][l]);
-                site->SetLaneRiseSpeed(n, l, lanes[3][n][l]);
-            }
-        }
+        site->SetLaneTables(lanes);
     }
 }
 
 void FormImport::ImportLaneDefaults()
 {
     const std::string table = "tblLaneDefaults";
-    if (!BeginTable(table, false) || !HasColumns(table, kAddressColumns)
-        || !HasColumns(table, {"LaneNum", "HIOCCOccPeriod", "HIOCCOccThreshold", "HIOCCLowerOcc",
-                               "HIOCC2CurrentSpeedThreshold", "HIOCC2SmoothSpeedThreshold", "HIOCC2ArtificialSpeed",
-                               "HIOCC2PreSetSpeed", "HIOCC2NumberOfVehicles"}))
+    LaneDefaultsColumns columns;
+    if (!BeginTable(table, false) || !HasColumns(table, columns))
         return;
-    AdoTable& rows = *m_pADOTable;
-    for (; !rows.Eof(); rows.Next()) {
-        const RowAddress address = ReadRowAddress(rows);
-        const std::int32_t laneNum = ReadInteger(rows, "LaneNum");
-        const std::int32_t occPeriod = ReadInteger(rows, "HIOCCOccPeriod");
-        const std::int32_t occThreshold = ReadInteger(rows, "HIOCCOccThreshold");
-        const std::int32_t lowerOcc = ReadInteger(rows, "HIOCCLowerOcc");
-        const std::int32_t currentSpeedThreshold = ReadInteger(rows, "HIOCC2CurrentSpeedThreshold");
-        const std::int32_t smoothSpeedThreshold = ReadInteger(rows, "HIOCC2SmoothSpeedThreshold");
-        const std::int32_t artificialSpeed = ReadInteger(rows, "HIOCC2ArtificialSpeed");
-        const std::int32_t preSetSpeed = ReadInteger(rows, "HIOCC2PreSetSpeed");
-        const std::int32_t numberOfVehicles = ReadInteger(rows, "HIOCC2NumberOfVehicles");
+    for (AdoTable& rows = *m_pADOTable; !rows.Eof(); rows.Next()) {
+        const RowAddress address = ReadRowAddress(columns.address);
+        const std::int32_t laneNum = ReadInteger(columns.laneNum);
+        const std::int32_t occPeriod = ReadInteger(columns.occPeriod);
+        const std::int32_t occThreshold = ReadInteger(columns.occThreshold);
+        const std::int32_t lowerOcc = ReadInteger(columns.lowerOcc);
+        const std::int32_t currentSpeedThreshold = ReadInteger(columns.currentSpeedThreshold);
+        const std::int32_t smoothSpeedThreshold = ReadInteger(columns.smoothSpeedThreshold);
+        const std::int32_t artificialSpeed = ReadInteger(columns.artificialSpeed);
+        const std::int32_t preSetSpeed = ReadInteger(columns.preSetSpeed);
+        const std::int32_t numberOfVehicles = ReadInteger(columns.numberOfVehicles);
 
         // A lane number that names none of the site's eight records is
         // dropped by the site itself.
@@ -119,15 +132,14 @@ void FormImport::ImportLaneDefaults()
 void FormImport::ImportOutstationDefaults()
 {
     const std::string table = "tblOsDefaults";
-    if (!BeginTable(table, false) || !HasColumns(table, kAddressColumns)
-        || !HasColumns(table, {"MaxPresenceTime", "MaxAbsenceTime", "OALLoggingControl"}))
+    OutstationDefaultsColumns columns;
+    if (!BeginTable(table, false) || !HasColumns(table, columns))
         return;
-    AdoTable& rows = *m_pADOTable;
-    for (; !rows.Eof(); rows.Next()) {
-        const RowAddress address = ReadRowAddress(rows);
-        const std::int32_t maxPresenceTime = ReadInteger(rows, "MaxPresenceTime");
-        const std::int32_t maxAbsenceTime = ReadInteger(rows, "MaxAbsenceTime");
-        const std::int32_t oalLoggingControl = ReadInteger(rows, "OALLoggingControl");
+    for (AdoTable& rows = *m_pADOTable; !rows.Eof(); rows.Next()) {
+        const RowAddress address = ReadRowAddress(columns.address);
+        const std::int32_t maxPresenceTime = ReadInteger(columns.maxPresenceTime);
+        const std::int32_t maxAbsenceTime = ReadInteger(columns.maxAbsenceTime);
+        const std::int32_t oalLoggingControl = ReadInteger(columns.oalLoggingControl);
 
         if (BexorOutstation* outstation =
                 FindBexorOutstation(m_bexorRcc, address.co, address.lcc, address.tpr, address.dev))

@@ -3,7 +3,7 @@
 #include "configuration/Conversions.h"
 #include "configuration/HandOver.h"
 #include "configuration/SignInfo.h"
-#include "import/ColumnValues.h"
+#include "import/DeviceColumns.h"
 #include "import/SignTreeImport.h"
 #include "platform/SysUtils.h"
 
@@ -35,52 +35,33 @@ DevicePlace SiteDataPlace(const std::string& electronicAddress, const std::strin
     return place;
 }
 
+struct SiteDataColumns : ColumnList {
+    TableColumn type{*this, "Type"};
+    TableColumn electronicAddress{*this, "Electronic Address"};
+    IpSettingsColumns ip{*this, true};
+    TableColumn site{*this, "Site"};
+};
+
+struct SigSiteColumns : ColumnList {
+    DevicePlaceColumns place{*this, false};
+    TableColumn intelligentInd{*this, "IntelligentInd"};
+    IpSettingsColumns ip{*this, false};
+};
+
 } // namespace
-
-DevicePlace FormImport::ReadDevicePlace(bool withDevice)
-{
-    DevicePlace place;
-    place.controlOffice = ReadOctal(*m_pADOTable, "COAddress");
-    place.lcc = ReadLccNumber(*m_pADOTable, "LCCDevAddress");
-    place.transponder = ReadOctal(*m_pADOTable, "TPRDevAddress");
-    if (withDevice)
-        place.device = ReadOctal(*m_pADOTable, "DevAddress");
-    place.geographicAddress = ReadText(*m_pADOTable, "GeogAddress");
-    return place;
-}
-
-FormImport::RowIpSettings FormImport::ReadRowIpSettings(bool withPort)
-{
-    RowIpSettings ip;
-    if (AdoField* address = m_pADOTable->FindField("IPAddress")) {
-        ip.ipAddress = address->AsString();
-        if (withPort)
-            ip.port = ReadInteger(*m_pADOTable, "PortNo");
-        AdoField* gateway = m_pADOTable->FindField("Gateway");
-        ip.gateway = gateway ? gateway->AsString() : "0.0.0.0";
-    }
-    return ip;
-}
-
-bool FormImport::HasPortColumnWithIpAddress(const std::string& tableName)
-{
-    return !m_pADOTable->FindField("IPAddress") || HasColumns(tableName, {"PortNo"});
-}
 
 void FormImport::ImportMessageSigns()
 {
-    if (!BeginTable(kSiteData, true))
-        return;
-    if (!HasColumns(kSiteData, {"Type", "Electronic Address"}) || !HasPortColumnWithIpAddress(kSiteData)
-        || !HasColumns(kSiteData, {"Site"}))
+    SiteDataColumns columns;
+    if (!BeginTable(kSiteData, true) || !HasColumns(kSiteData, columns))
         return;
 
     std::string unknownTypes;
     for (; !m_pADOTable->Eof(); m_pADOTable->Next()) {
-        const std::int32_t type = ReadInteger(*m_pADOTable, "Type");
-        const std::string electronicAddress = ReadText(*m_pADOTable, "Electronic Address");
-        const RowIpSettings ip = ReadRowIpSettings(true);
-        const std::string site = ReadText(*m_pADOTable, "Site");
+        const std::int32_t type = ReadInteger(columns.type);
+        const std::string electronicAddress = ReadText(columns.electronicAddress);
+        const RowIpSettings ip = columns.ip.Read();
+        const std::string site = ReadText(columns.site);
 
         const DevicePlace place = SiteDataPlace(electronicAddress, site);
         FindOrAddSignTransponder(m_signRcc, place);
@@ -96,15 +77,14 @@ void FormImport::ImportMessageSigns()
 
 void FormImport::ImportSignalSites()
 {
-    if (!BeginTable(kSigSites, true))
-        return;
-    if (!HasColumns(kSigSites, {"COAddress", "LCCDevAddress", "TPRDevAddress", "GeogAddress", "IntelligentInd"}))
+    SigSiteColumns columns;
+    if (!BeginTable(kSigSites, true) || !HasColumns(kSigSites, columns))
         return;
 
     for (; !m_pADOTable->Eof(); m_pADOTable->Next()) {
-        const DevicePlace place = ReadDevicePlace(false);
-        const RowIpSettings ip = ReadRowIpSettings(false);
-        const bool intelligent = m_pADOTable->FieldByName("IntelligentInd").AsBoolean();
+        const DevicePlace place = columns.place.Read();
+        const RowIpSettings ip = columns.ip.Read();
+        const bool intelligent = ReadFlag(columns.intelligentInd) != 0;
 
         // Parents created here have no geographic address.
         FindOrAddSignTransponder(m_signRcc, DevicePlace {place.controlOffice, place.lcc, place.transponder, 0, ""});

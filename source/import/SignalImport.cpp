@@ -3,7 +3,7 @@
 #include "configuration/HandOver.h"
 #include "configuration/LevelKeys.h"
 #include "configuration/SignInfo.h"
-#include "import/ColumnValues.h"
+#include "import/DeviceColumns.h"
 #include "import/SignTreeImport.h"
 #include "platform/SysUtils.h"
 
@@ -17,14 +17,18 @@ constexpr char kSignals[] = "tblSIGSignals";
 // geographic address; other types attach only at an intelligent site.
 bool IsSignIndicatorType(std::int32_t type) { return type >= 442 && type <= 447; }
 
+struct SignalColumns : ColumnList {
+    DevicePlaceColumns place{*this, true};
+    TableColumn indicatorType{*this, "IndicatorType"};
+    TableColumn port{*this, "PortNo", TableColumn::Need::Optional};
+};
+
 } // namespace
 
 void FormImport::ImportSignals()
 {
-    if (!BeginTable(kSignals, true))
-        return;
-    if (!HasColumns(kSignals,
-                    {"COAddress", "LCCDevAddress", "TPRDevAddress", "DevAddress", "GeogAddress", "IndicatorType"}))
+    SignalColumns columns;
+    if (!BeginTable(kSignals, true) || !HasColumns(kSignals, columns))
         return;
 
     // An intelligent site without a sign gives an intelligent indicator in
@@ -34,10 +38,9 @@ void FormImport::ImportSignals()
 
     std::string unknownTypes;
     for (; !m_pADOTable->Eof(); m_pADOTable->Next()) {
-        const DevicePlace place = ReadDevicePlace(true);
-        const std::int32_t type = ReadInteger(*m_pADOTable, "IndicatorType");
-        AdoField* portField = m_pADOTable->FindField("PortNo");
-        const std::int32_t port = portField ? portField->AsInteger() : 0;
+        const DevicePlace place = columns.place.Read();
+        const std::int32_t type = ReadInteger(columns.indicatorType);
+        const std::int32_t port = columns.port.Found() ? ReadInteger(columns.port) : 0;
 
         // No parents are created here: a signal stands at a site imported before.
         SignControlOffice* office = m_signRcc.FindControlOffice(ControlOfficeKey(place.controlOffice));

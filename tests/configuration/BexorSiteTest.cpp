@@ -119,17 +119,20 @@ TEST(BexorSite, DetailsAndParametersComeBackInTheirOrder)
     site.SetSiteControl(static_cast<std::uint8_t>(site.GetSiteControl() | 0x80));
     EXPECT_EQ(site.GetSiteControl(), 0x90) << "a bitmap, not a signed byte";
 
-    site.SetLaneFallFlow(2, 0, 31);
-    site.SetLaneRiseFlow(2, 0, 32);
-    site.SetLaneFallSpeed(2, 0, 33);
-    site.SetLaneRiseSpeed(2, 0, 34);
-    site.SetLaneRiseSpeed(0, 7, 99);
-    site.GetLaneFallFlow(2, 0, a);
-    site.GetLaneRiseFlow(2, 0, b);
-    site.GetLaneFallSpeed(2, 0, c);
-    site.GetLaneRiseSpeed(2, 0, dd);
-    site.GetLaneRiseSpeed(0, 2, ee);
-    site.GetLaneRiseSpeed(0, 7, f);
+    LaneTables lanes;
+    lanes[LaneTableKind::FallFlow].Set(2, 0, 31);
+    lanes[LaneTableKind::RiseFlow].Set(2, 0, 32);
+    lanes[LaneTableKind::FallSpeed].Set(2, 0, 33);
+    lanes[LaneTableKind::RiseSpeed].Set(2, 0, 34);
+    lanes[LaneTableKind::RiseSpeed].Set(0, 7, 99);
+    site.SetLaneTables(lanes);
+    const LaneTables& stored = site.GetLaneTables();
+    stored[LaneTableKind::FallFlow].Get(2, 0, a);
+    stored[LaneTableKind::RiseFlow].Get(2, 0, b);
+    stored[LaneTableKind::FallSpeed].Get(2, 0, c);
+    stored[LaneTableKind::RiseSpeed].Get(2, 0, dd);
+    stored[LaneTableKind::RiseSpeed].Get(0, 2, ee);
+    stored[LaneTableKind::RiseSpeed].Get(0, 7, f);
     EXPECT_EQ(std::vector<int>({a, b, c, dd, ee, f}), std::vector<int>({31, 32, 33, 34, 0, 0}));
 }
 
@@ -139,8 +142,10 @@ TEST(BexorSite, ResetParametersKeepsOnlyTheSiteAddress)
     site.SetDetails(4, 1, 12, 3, 1, 2.5f, 1.75f, 1, 1, 1, 1);
     site.SetSiteControl(0x54);
     site.SetSiteParameters(1, 2, 3, 4, 5, 6, 7, 8, 9);
-    site.SetLaneFallFlow(6, 6, 5);
-    site.SetLaneRiseSpeed(0, 0, 5);
+    LaneTables lanes;
+    lanes[LaneTableKind::FallFlow].Set(6, 6, 5);
+    lanes[LaneTableKind::RiseSpeed].Set(0, 0, 5);
+    site.SetLaneTables(lanes);
     FillRecord(site, 0);
     FillRecord(site, 4);
 
@@ -160,8 +165,8 @@ TEST(BexorSite, ResetParametersKeepsOnlyTheSiteAddress)
     EXPECT_EQ(std::vector<int>({a, b, c, dd, ee, f, g, h}), std::vector<int>(8, 0));
     site.GetHiocc2SiteParameters(a, b);
     EXPECT_EQ(std::vector<int>({a, b}), std::vector<int>(2, 0));
-    site.GetLaneFallFlow(6, 6, a);
-    site.GetLaneRiseSpeed(0, 0, b);
+    site.GetLaneTables()[LaneTableKind::FallFlow].Get(6, 6, a);
+    site.GetLaneTables()[LaneTableKind::RiseSpeed].Get(0, 0, b);
     EXPECT_EQ(std::vector<int>({a, b}), std::vector<int>(2, 0));
     int lane = 4;
     EXPECT_EQ(Hiocc(site, lane), (std::vector<int>{0, 0, 0}));

@@ -141,18 +141,17 @@ void BuildFixture(KaveTree& tree)
     rcc.SetDefaultCommonConfiguration(12, 13, 7);
     rcc.SetDefaultSiteParameters(0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29);
     rcc.SetDefaultLaneParameters(0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38);
+    LaneTables defaults;
     for (int l = 0; l < 7; ++l) {
-        for (int n : {0, 2}) {
-            rcc.SetDefaultLaneRiseFlow(n, l, 0xEE);
-            rcc.SetDefaultLaneFallFlow(n, l, 0xEE);
-            rcc.SetDefaultLaneRiseSpeed(n, l, 0xEE);
-            rcc.SetDefaultLaneFallSpeed(n, l, 0xEE);
-        }
-        rcc.SetDefaultLaneRiseFlow(1, l, 0x90 + l);
-        rcc.SetDefaultLaneFallFlow(1, l, 0x98 + l);
-        rcc.SetDefaultLaneRiseSpeed(1, l, 0xA8 + l);
-        rcc.SetDefaultLaneFallSpeed(1, l, 0xB8 + l);
+        for (int n : {0, 2})
+            for (LaneTableKind kind : LaneTables::kKinds)
+                defaults[kind].Set(n, l, 0xEE);
+        defaults[LaneTableKind::RiseFlow].Set(1, l, 0x90 + l);
+        defaults[LaneTableKind::FallFlow].Set(1, l, 0x98 + l);
+        defaults[LaneTableKind::RiseSpeed].Set(1, l, 0xA8 + l);
+        defaults[LaneTableKind::FallSpeed].Set(1, l, 0xB8 + l);
     }
+    rcc.SetDefaultLaneTables(defaults);
 
     // Added first, written second: sites go by address. It takes the root's
     // defaults, so none of its own 0xEE values may show.
@@ -161,30 +160,28 @@ void BuildFixture(KaveTree& tree)
     b->SetSiteParameters(0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE);
     for (int n = 0; n < 3; ++n)
         b->SetLaneParameters(n, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE);
-    for (int l = 0; l < 7; ++l) {
-        b->SetLaneRiseFlow(1, l, 0xEE);
-        b->SetLaneFallFlow(1, l, 0xEE);
-        b->SetLaneRiseSpeed(1, l, 0xEE);
-        b->SetLaneFallSpeed(1, l, 0xEE);
-    }
+    LaneTables unused;
+    for (int l = 0; l < 7; ++l)
+        for (LaneTableKind kind : LaneTables::kKinds)
+            unused[kind].Set(1, l, 0xEE);
+    b->SetLaneTables(unused);
 
     // Hard shoulder, three lanes, own values; neighbouring table rows hold
     // 0xEE so that a wrong row shows.
     BexorSite* a = tree.Site(*os, 1, 3, true, 3.6f, 2.0f, false);
     a->SetSiteControl(0x55);
     a->SetSiteParameters(0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69);
+    LaneTables own;
     for (int l = 0; l < 7; ++l) {
-        for (int n : {1, 3}) {
-            a->SetLaneRiseFlow(n, l, 0xEE);
-            a->SetLaneFallFlow(n, l, 0xEE);
-            a->SetLaneRiseSpeed(n, l, 0xEE);
-            a->SetLaneFallSpeed(n, l, 0xEE);
-        }
-        a->SetLaneRiseFlow(2, l, 0x70 + l);
-        a->SetLaneFallFlow(2, l, 0x78 + l);
-        a->SetLaneRiseSpeed(2, l, 0x80 + l);
-        a->SetLaneFallSpeed(2, l, 0x88 + l);
+        for (int n : {1, 3})
+            for (LaneTableKind kind : LaneTables::kKinds)
+                own[kind].Set(n, l, 0xEE);
+        own[LaneTableKind::RiseFlow].Set(2, l, 0x70 + l);
+        own[LaneTableKind::FallFlow].Set(2, l, 0x78 + l);
+        own[LaneTableKind::RiseSpeed].Set(2, l, 0x80 + l);
+        own[LaneTableKind::FallSpeed].Set(2, l, 0x88 + l);
     }
+    a->SetLaneTables(own);
     for (int n = 0; n < 4; ++n)
         a->SetLaneParameters(n, 0xA0 + n, 0xB0 + n, 0xC0 + n, 0xD0 + n, 0xE0 + n, 0xF0 + n, 0x40 + n, 0x50 + n);
 }
@@ -545,9 +542,11 @@ TEST(KaveConfiguration, SitesOutsideTheTables)
     none->SetSiteParameters(1, 2, 3, 4, 5, 6, 7, 8, 9);
     for (int n = 0; n < 8; ++n)
         eight->SetLaneParameters(n, 0x10 + n, 0x20 + n, 0x30 + n, 0x40 + n, 0x50 + n, 0x60 + n, 0x70 + n, 0x80 + n);
+    LaneTables unread;
     for (int l = 0; l < 7; ++l)
         for (int n = 0; n < 7; ++n)
-            eight->SetLaneRiseFlow(n, l, 0xEE);
+            unread[LaneTableKind::RiseFlow].Set(n, l, 0xEE);
+    eight->SetLaneTables(unread);
 
     std::string text = Text(tree.rcc, 3, 0, KaveFileKind::kav);
     EXPECT_EQ(LineWith(text, "! Site 2:"),

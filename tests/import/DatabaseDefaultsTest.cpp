@@ -144,10 +144,11 @@ TEST_F(DatabaseDefaults, ReadsEveryDefaultFromTheColumnDefaults)
             SCOPED_TRACE(testing::Message() << "n " << n << " l " << l);
             const std::int32_t first = 10 + (n * 7 + l) * 4;
             std::int32_t fallFlow = 0, riseFlow = 0, fallSpeed = 0, riseSpeed = 0;
-            rcc.GetDefaultLaneFallFlow(n, l, fallFlow);
-            rcc.GetDefaultLaneRiseFlow(n, l, riseFlow);
-            rcc.GetDefaultLaneFallSpeed(n, l, fallSpeed);
-            rcc.GetDefaultLaneRiseSpeed(n, l, riseSpeed);
+            const LaneTables& lanes = rcc.GetDefaultLaneTables();
+            lanes[LaneTableKind::FallFlow].Get(n, l, fallFlow);
+            lanes[LaneTableKind::RiseFlow].Get(n, l, riseFlow);
+            lanes[LaneTableKind::FallSpeed].Get(n, l, fallSpeed);
+            lanes[LaneTableKind::RiseSpeed].Get(n, l, riseSpeed);
             EXPECT_EQ(fallFlow, n == 0 && l == 6 ? 555 : first);
             EXPECT_EQ(riseFlow, first + 1);
             EXPECT_EQ(fallSpeed, first + 2);
@@ -214,7 +215,9 @@ TEST_F(DatabaseDefaults, WithEveryControlOfficeNumberTakenNothingIsWrittenOrRead
     m_site.SetControlOffices(all);
     Open();
     m_form.m_bexorRcc.SetDefaultCommonConfiguration(70, 80, 90);
-    m_form.m_bexorRcc.SetDefaultLaneFallFlow(0, 0, 42);
+    LaneTables lanes;
+    lanes[LaneTableKind::FallFlow].Set(0, 0, 42);
+    m_form.m_bexorRcc.SetDefaultLaneTables(lanes);
     m_form.m_bexorRcc.SetDefaultLaneParameters(11, 12, 13, 14, 15, 16, 17, 18);
     const auto before = ComRows();
 
@@ -228,7 +231,7 @@ TEST_F(DatabaseDefaults, WithEveryControlOfficeNumberTakenNothingIsWrittenOrRead
     std::int32_t v[8] = {};
     m_form.m_bexorRcc.GetDefaultCommonConfiguration(v[0], v[1], v[2]);
     EXPECT_EQ(std::vector<std::int32_t>(v, v + 3), (std::vector<std::int32_t>{70, 80, 90}));
-    m_form.m_bexorRcc.GetDefaultLaneFallFlow(0, 0, v[0]);
+    m_form.m_bexorRcc.GetDefaultLaneTables()[LaneTableKind::FallFlow].Get(0, 0, v[0]);
     EXPECT_EQ(v[0], 42);
     m_form.m_bexorRcc.GetDefaultHioccLaneParameters(v[0], v[1], v[2]);
     EXPECT_EQ(std::vector<std::int32_t>(v, v + 3), (std::vector<std::int32_t>{11, 12, 13}));

@@ -71,6 +71,37 @@ TEST_F(MissingColumn, EndsTheImportOfItsTableWithAMessageBeforeAnythingIsMade)
     }
 }
 
+TEST_F(MissingColumn, OfTwoMissingTheMessageNamesTheOneTheTableCheckComesToFirst)
+{
+    // Lane columns come element by element: lane count, lane, then the four
+    // kinds.
+    const struct {
+        const char* table;
+        const char* first;
+        const char* later;
+    } cases[] = {
+        {"tblCo", "IssueNumber", "NTPServerIPAddress"},
+        {"tblOs", "OutstationDefaults", "Loop1"},
+        {"tblOs", "Loop7", "IPAddress"},
+        {"tblSiteDefaults", "HIOCC2BufferLength", "OneLaneFallFlow1"},
+        {"tblSiteDefaults", "OneLaneFallFlow2", "SevenLaneRiseSpeed7"},
+        {"tblSiteDefaults", "OneLaneRiseSpeed7", "TwoLaneFallFlow1"},
+        {"tblSiteDefaults", "ThreeLaneFallSpeed4", "ThreeLaneRiseSpeed4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.first + " and " + c.later);
+        Reset();
+        AddEveryTable();
+        m_database.RemoveColumn(c.table, c.later);
+        m_database.RemoveColumn(c.table, c.first);
+        ImportEveryTable();
+
+        const std::string name = std::string("\t") + (c.table + 1);
+        EXPECT_EQ(m_form.Errors(),
+                  std::vector<std::string>({std::string("Column '") + c.first + "' not found in table '" + name + "'"}));
+    }
+}
+
 TEST_F(MissingColumn, WithEveryColumnInPlaceEachTableMakesWhatTheCasesLookFor)
 {
     AddEveryTable();

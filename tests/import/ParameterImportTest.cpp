@@ -61,14 +61,13 @@ TEST_F(ParameterImport, SiteDefaultsRowGivesItsSiteTheParametersAndAllFourLaneTa
     ASSERT_NE(site, nullptr);
     // Smoothing, scan rate, raising level, zero occupancy, flow, speed, buffer.
     EXPECT_EQ(SiteParameters(site), std::vector<std::int32_t>({1, 4, 2, 3, 5, 6, 7, 8, 9}));
-    using Getter = void (BexorSite::*)(std::int32_t, std::int32_t, std::int32_t&) const;
-    const Getter getters[] = {&BexorSite::GetLaneFallFlow, &BexorSite::GetLaneRiseFlow, &BexorSite::GetLaneFallSpeed,
-                              &BexorSite::GetLaneRiseSpeed};
+    const LaneTableKind kinds[] = {LaneTableKind::FallFlow, LaneTableKind::RiseFlow, LaneTableKind::FallSpeed,
+                                   LaneTableKind::RiseSpeed};
     for (int kind = 0; kind < 4; ++kind) {
         for (int n = 0; n < 7; ++n) {
             for (int l = 0; l < 7; ++l) {
                 std::int32_t value = -1;
-                (site->*getters[kind])(n, l, value);
+                site->GetLaneTables()[kinds[kind]].Get(n, l, value);
                 EXPECT_EQ(value, 1000 * (kind + 1) + 10 * n + l) << kLaneKinds[kind] << " " << n << " " << l;
             }
         }
@@ -100,7 +99,7 @@ TEST_F(ParameterImport, SiteRowsFindTheirSiteAmongTheTransponderOutstationsAndTh
     // ThreeLaneRiseSpeed5 of the later row.
     ASSERT_NE(Site(10, 2, 1, 2, 3), nullptr);
     std::int32_t riseSpeed = -1;
-    Site(10, 2, 1, 2, 3)->GetLaneRiseSpeed(2, 4, riseSpeed);
+    Site(10, 2, 1, 2, 3)->GetLaneTables()[LaneTableKind::RiseSpeed].Get(2, 4, riseSpeed);
     EXPECT_EQ(riseSpeed, 350 + 4024);
     EXPECT_TRUE(m_form.Errors().empty());
 }
