@@ -277,8 +277,10 @@ TEST_F(FlowTest, ACopyThatFailsIsReportedAndLeavesNothingBehind)
         const UnopenableFiles unopenable;
         Next();
     }
+    // The message says why, in the system's words.
     EXPECT_EQ(Page(), PageImport);
-    EXPECT_EQ(m_boxes.Errors(), std::vector<std::string>{"Failed to create temporary Database."});
+    EXPECT_EQ(m_boxes.Errors(), std::vector<std::string>{"Failed to create temporary Database.\nCould not read file '" +
+                                                         m_database + "': Permission denied"});
     EXPECT_FALSE(FileExists(m_copy));
     EXPECT_TRUE(m_form->imports.empty());
 
@@ -289,7 +291,8 @@ TEST_F(FlowTest, ACopyThatFailsIsReportedAndLeavesNothingBehind)
     m_boxes.ScriptAnswer(MessageButton::Yes);
     Next();
     EXPECT_EQ(Page(), PageImport);
-    EXPECT_EQ(m_boxes.Errors(), std::vector<std::string>{"Failed to create temporary Database."});
+    EXPECT_EQ(m_boxes.Errors(), std::vector<std::string>{"Failed to create temporary Database.\nCould not write file '" +
+                                                         m_copy + "': Is a directory"});
     EXPECT_EQ(ReadFile(m_copy + "/inside"), "kept");
     EXPECT_TRUE(m_form->imports.empty());
 }
