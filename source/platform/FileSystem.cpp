@@ -128,8 +128,7 @@ bool ReadWholeFile(const std::string& fileName, std::string& content)
 
 void IgnoreFileSizeSignal()
 {
-    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
-    (void)ignored;
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 namespace {
@@ -338,10 +337,15 @@ bool TakeEverythingButTheText(int fd, const std::string& path, const struct stat
 }
 
 // Rewrites the regular file `path`, checked as `old`, where it is. Room for
-// the whole text is reserved first, so a full disk fails before the old text
-// is touched.
+// the whole text is reserved first, so that a full disk or the size limit
+// fails before the old text is touched.
 bool WriteInPlace(const std::string& path, const struct stat& old, const std::string& content)
 {
+    // A write past the limit would fail after the first bytes.
+    if (!WithinFileSizeLimit(content.size())) {
+        errno = EFBIG;
+        return false;
+    }
     const int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -388,10 +392,6 @@ bool ReplaceFile(const std::string& fileName, const std::string& content)
     const std::string target = FollowLinks(NativeFileName(fileName));
     if (target.empty())
         return false;
-    if (!WithinFileSizeLimit(content.size())) {
-        errno = EFBIG;
-        return false;
-    }
     struct stat old {};
     if (lstat(target.c_str(), &old) != 0) {
         if (errno != ENOENT)
