@@ -381,46 +381,175 @@ std::vector<ReplaceCase> ReplaceCases()
     };
 }
 
+// Builds a case's folder, runs `call` as its writer (with the size limit)
+// and checks that the result is `result` and what every name in the folder
+// holds afterwards; "*" for anything. A case that cannot be built here is
+// skipped with a message.
+void RunCase(const char* name, const std::vector<Step>& setup, Writer writer, rlim_t sizeLimit,
+             const std::function<bool(const Scene&)>& call, bool result,
+             const std::map<std::string, std::string>& after)
+{
+    SCOPED_TRACE(name);
+    TempDir temp;
+    fs::permissions(temp.Path(), fs::perms(0755));
+    Scene scene(temp);
+    std::string skipped;
+    for (const Step& step : setup)
+        if (skipped.empty())
+            skipped = step(scene);
+    if (!skipped.empty()) {
+        std::printf("[ SKIPPED  ] %s: %s\n", name, skipped.c_str());
+        return;
+    }
+    int outcome = 0;
+    if (writer == Writer::Me && sizeLimit == RLIM_INFINITY)
+        outcome = call(scene);
+    else
+        outcome = InChildProcess([&] { return call(scene); }, sizeLimit, writer == Writer::User);
+    ASSERT_NE(outcome, NoChildUser);
+    EXPECT_EQ(outcome, result ? ChildTrue : ChildFalse);
+    std::vector<std::string> expected;
+    for (const auto& [entry, holds] : after) {
+        expected.push_back(entry);
+        if (holds != "*") {
+            EXPECT_EQ(Describe(temp.Path() / entry), holds) << entry;
+        }
+    }
+    std::sort(expected.begin(), expected.end());
+    // Nothing left behind, nothing gone.
+    EXPECT_EQ(AllNames(temp.Path()), expected);
+    for (const std::string& entry : expected)
+        if (Describe(temp.Path() / entry) == "folder")
+            chmod((temp.Path() / entry).c_str(), 0755);
+}
+
 } // namespace
 
 TEST(FileSystem, ReplaceFileKeepsEverythingOfTheFilesInvolved)
 {
     const mode_t previous = umask(022);
-    for (const ReplaceCase& c : ReplaceCases()) {
-        SCOPED_TRACE(c.name);
-        TempDir temp;
-        fs::permissions(temp.Path(), fs::perms(0755));
-        Scene scene(temp);
-        std::string skipped;
-        for (const Step& step : c.setup)
-            if (skipped.empty())
-                skipped = step(scene);
-        if (!skipped.empty()) {
-            std::printf("[ SKIPPED  ] %s: %s\n", c.name, skipped.c_str());
-            continue;
-        }
-        const std::string target = scene.Path(c.written);
-        int result = 0;
-        if (c.writer == Writer::Me && c.sizeLimit == RLIM_INFINITY)
-            result = ReplaceFile(target, c.content);
-        else
-            result = InChildProcess([&] { return ReplaceFile(target, c.content); }, c.sizeLimit,
-                                    c.writer == Writer::User);
-        ASSERT_NE(result, NoChildUser);
-        EXPECT_EQ(result, c.result ? ChildTrue : ChildFalse);
-        std::vector<std::string> expected;
-        for (const auto& [name, holds] : c.after) {
-            expected.push_back(name);
-            if (holds != "*") {
-                EXPECT_EQ(Describe(temp.Path() / name), holds) << name;
-            }
-        }
-        std::sort(expected.begin(), expected.end());
-        // Nothing left behind, nothing gone.
-        EXPECT_EQ(AllNames(temp.Path()), expected);
-        for (const std::string& name : expected)
-            if (Describe(temp.Path() / name) == "folder")
-                chmod((temp.Path() / name).c_str(), 0755);
+    for (const ReplaceCase& c : ReplaceCases())
+        RunCase(c.name, c.setup, c.writer, c.sizeLimit,
+                [&](const Scene& scene) { return ReplaceFile(scene.Path(c.written), c.content); }, c.result, c.after);
+    umask(previous);
+}
+
+namespace {
+
+struct CopyCase {
+    const char* name;
+    const char* folder; // of the database and its copy
+    std::vector<Step> setup;
+    Writer writer;
+    rlim_t sizeLimit;
+    // Empty when the copy is made, else why not; "@" stands for the folder.
+    std::string reason;
+    std::map<std::string, std::string> after;
+};
+
+std::vector<CopyCase> CopyCases()
+{
+    const Step database = [](Scene& s) { return s.File("CO10site.mdb", "database", 0640); };
+    const std::string kept = "file 640 me:me 'database'";
+    const std::string refused = "Could not write file '@CO10site.TMP': it is the database itself";
+    return {
+        {"copy beside the database", "", {database}, Writer::Me, RLIM_INFINITY, "",
+         {{"CO10site.mdb", kept}, {"CO10site.TMP", "file 644 me:me 'database'"}}},
+        {"a file of the copy's name", "",
+         {database, [](Scene& s) { return s.File("CO10site.TMP", "the user's own", 0600); }}, Writer::Me,
+         RLIM_INFINITY, "", {{"CO10site.mdb", kept}, {"CO10site.TMP", "file 644 me:me 'database'"}}},
+        {"a link of the copy's name", "",
+         {database, [](Scene& s) { return s.File("notes.txt", "notes"); },
+          [](Scene& s) { return s.Link("CO10site.TMP", "notes.txt"); }},
+         Writer::Me, RLIM_INFINITY, "",
+         {{"CO10site.mdb", kept}, {"CO10site.TMP", "file 644 me:me 'database'"}, {"notes.txt", "file 644 me:me 'notes'"}}},
+        {"the database is a link to the copy's name", "",
+         {[](Scene& s) { return s.File("CO10site.TMP", "database", 0640); },
+          [](Scene& s) { return s.Link("CO10site.mdb", "CO10site.TMP"); }},
+         Writer::Me, RLIM_INFINITY, refused, {{"CO10site.mdb", "link to CO10site.TMP"}, {"CO10site.TMP", kept}}},
+        {"the copy's name is a link to the database", "",
+         {database, [](Scene& s) { return s.Link("CO10site.TMP", "CO10site.mdb"); }}, Writer::Me, RLIM_INFINITY,
+         refused, {{"CO10site.mdb", kept}, {"CO10site.TMP", "link to CO10site.mdb"}}},
+        {"the copy's name is another name of the database", "",
+         {database, [](Scene& s) { return s.HardLink("CO10site.TMP", "CO10site.mdb"); }}, Writer::Me, RLIM_INFINITY,
+         refused,
+         {{"CO10site.mdb", "file 640 me:me (2 names) 'database'"},
+          {"CO10site.TMP", "file 640 me:me (2 names) 'database'"}}},
+        {"a folder the user may not write", "locked/",
+         {[](Scene& s) { return s.Folder("locked"); },
+          [](Scene& s) { return s.File("locked/CO10site.mdb", "database", 0644); },
+          [](Scene& s) { return s.Folder("locked", 0555); }},
+         Writer::User, RLIM_INFINITY, "Could not write file '@locked/CO10site.TMP': Permission denied",
+         {{"locked", "folder"}, {"locked/CO10site.mdb", "file 644 me:me 'database'"}}},
+        {"a database the user may not read", "", {[](Scene& s) { return s.File("CO10site.mdb", "database", 0); }},
+         Writer::User, RLIM_INFINITY, "Could not read file '@CO10site.mdb': Permission denied",
+         {{"CO10site.mdb", "file 0 me:me 'database'"}}},
+        {"size limit", "", {database}, Writer::Me, 4, "Could not write file '@CO10site.TMP': File too large",
+         {{"CO10site.mdb", kept}}},
+        {"full disk", "disk/",
+         {[](Scene& s) { return s.Disk("disk"); },
+          [](Scene& s) { return s.File("disk/CO10site.mdb", "database", 0640); },
+          [](Scene& s) { return s.Fill("disk"); }},
+         Writer::Me, RLIM_INFINITY, "Could not write file '@disk/CO10site.TMP': No space left on device",
+         {{"disk", "folder"}, {"disk/filler", "*"}, {"disk/CO10site.mdb", kept}}},
+    };
+}
+
+} // namespace
+
+TEST(FileSystem, TheTemporaryCopyIsMadeBesideTheDatabaseOrNotAtAll)
+{
+    const mode_t previous = umask(022);
+    for (const CopyCase& c : CopyCases()) {
+        const std::string folder = c.folder;
+        RunCase(c.name, c.setup, c.writer, c.sizeLimit,
+                [&](const Scene& scene) {
+                    std::string reason = c.reason;
+                    const auto at = reason.find('@');
+                    if (at != std::string::npos)
+                        reason.replace(at, 1, scene.Path(""));
+                    const std::string made = MakeTemporaryCopy(scene.Path(folder + "CO10site.mdb"),
+                                                               scene.Path(folder + "CO10site.TMP"));
+                    EXPECT_EQ(made, reason);
+                    return made == reason;
+                },
+                true, c.after);
     }
     umask(previous);
+}
+
+TEST(FileSystem, OnlyTheCopyThisRunMadeIsRemoved)
+{
+    TempDir temp;
+    const std::string database = temp.File("CO10site.mdb");
+    const std::string copy = temp.File("CO10site.TMP");
+    WriteFile(database, "database");
+
+    // A file of the copy's name that this run did not make stays.
+    WriteFile(copy, "the user's own");
+    RemoveTemporaryCopy(copy);
+    EXPECT_EQ(ReadFile(copy), "the user's own");
+
+    // The copy made goes, once.
+    ASSERT_EQ(MakeTemporaryCopy(database, copy), "");
+    RemoveTemporaryCopy(copy);
+    EXPECT_FALSE(NameIsTaken(copy));
+    WriteFile(copy, "made again by the user");
+    RemoveTemporaryCopy(copy);
+    EXPECT_EQ(ReadFile(copy), "made again by the user");
+
+    // A file or link put in the copy's place since stays, and so does the
+    // file the link names.
+    for (const bool link : {false, true}) {
+        ASSERT_EQ(MakeTemporaryCopy(database, copy), "");
+        fs::remove(copy);
+        if (link)
+            fs::create_symlink("CO10site.mdb", copy);
+        else
+            WriteFile(copy, "put there since");
+        RemoveTemporaryCopy(copy);
+        EXPECT_EQ(link ? Describe(copy) : ReadFile(copy), link ? "link to CO10site.mdb" : "put there since");
+        EXPECT_EQ(ReadFile(database), "database");
+        fs::remove(copy);
+    }
 }
