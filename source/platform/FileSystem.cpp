@@ -355,11 +355,9 @@ bool WriteInPlace(const std::string& path, const struct stat& old, const std::st
         errno = EBUSY; // another file took the name meanwhile
         written = false;
     }
-    if (written && !content.empty()) {
-        const int error = posix_fallocate(fd, 0, static_cast<off_t>(content.size()));
-        errno = error;
-        written = error == 0;
-    }
+    // A file system that cannot reserve room is written without.
+    if (written && !content.empty() && fallocate(fd, 0, 0, static_cast<off_t>(content.size())) != 0)
+        written = errno == EOPNOTSUPP || errno == ENOSYS;
     written = written && WriteWhole(fd, content) && ftruncate(fd, static_cast<off_t>(content.size())) == 0 &&
               fsync(fd) == 0;
     const KeptErrno kept;

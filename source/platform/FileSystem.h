@@ -50,8 +50,9 @@ void IgnoreFileSizeSignal();
 //   written in place, after room for the whole text was reserved, so that a
 //   full disk or the file-size limit fails before its old text is touched.
 // A failure leaves no new file behind and the old file as it was; only an
-// error of the disk itself while a file is written in place can leave it
-// partly rewritten.
+// error of the disk itself while a file is written in place, or a full disk
+// on a file system that cannot reserve room, can leave it partly rewritten.
+// The file and then its folder are flushed to the disk.
 bool ReplaceFile(const std::string& fileName, const std::string& content);
 
 // The copy of the database that the importers read, beside it: `source` byte

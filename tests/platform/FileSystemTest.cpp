@@ -9,11 +9,13 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -552,4 +554,51 @@ TEST(FileSystem, OnlyTheCopyThisRunMadeIsRemoved)
         EXPECT_EQ(ReadFile(database), "database");
         fs::remove(copy);
     }
+}
+
+namespace {
+
+// What each fsync of this test program flushed, by its path.
+std::vector<std::string>& Flushed()
+{
+    static std::vector<std::string> flushed;
+    return flushed;
+}
+
+} // namespace
+
+// Takes the C library's place for the whole test program, to see what
+// reaches the disk and in which order.
+extern "C" int fsync(int fd)
+{
+    char link[32];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char path[PATH_MAX];
+    const ssize_t length = readlink(link, path, sizeof path);
+    if (length > 0)
+        Flushed().emplace_back(path, static_cast<std::size_t>(length));
+    return static_cast<int>(syscall(SYS_fsync, fd));
+}
+
+TEST(FileSystem, AReplacedFileAndThenItsFolderReachTheDisk)
+{
+    TempDir temp;
+    const std::string folder = fs::canonical(temp.Path()).string();
+    const std::string target = folder + "/site.kav";
+    // A new file, and one replaced: the file, then the folder with its name.
+    for (const char* earlier : {"", "old"}) {
+        if (*earlier)
+            WriteFile(target, earlier);
+        Flushed().clear();
+        ASSERT_TRUE(ReplaceFile(target, kNew));
+        ASSERT_EQ(Flushed().size(), 2u);
+        EXPECT_EQ(fs::path(Flushed()[0]).parent_path().string(), folder);
+        EXPECT_EQ(Flushed()[1], folder);
+    }
+    // Written in place, the name stays: only the file is flushed.
+    fs::create_hard_link(target, folder + "/other.kav");
+    Flushed().clear();
+    ASSERT_TRUE(ReplaceFile(target, "newer\r\n"));
+    EXPECT_EQ(Flushed(), std::vector<std::string>{target});
+    EXPECT_EQ(ReadFile(folder + "/other.kav"), "newer\r\n");
 }
