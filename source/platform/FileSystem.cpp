@@ -420,10 +420,33 @@ std::string Reason(const char* what, const std::string& fileName, const std::str
     return std::string(what) + " '" + fileName + "': " + why;
 }
 
-// The file each temporary copy of this run was made as, by its native name.
-std::map<std::string, std::pair<dev_t, ino_t>>& CopiesMade()
+// Which file a name holds: device, inode and, where the file system keeps
+// it, the moment it was made, since a file made later may get the inode of
+// one deleted. Empty when the name holds no regular file.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t bornSeconds = 0;
+    std::uint32_t bornNanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(int folder, const char* path, int flags)
 {
-    static std::map<std::string, std::pair<dev_t, ino_t>> copies;
+    struct statx info {};
+    if (statx(folder, path, flags | AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME, &info) != 0 ||
+        !S_ISREG(info.stx_mode))
+        return {};
+    FileIdentity identity{(std::uint64_t{info.stx_dev_major} << 32) | info.stx_dev_minor, info.stx_ino};
+    if (info.stx_mask & STATX_BTIME)
+        identity = {identity.device, identity.inode, info.stx_btime.tv_sec, info.stx_btime.tv_nsec};
+    return identity;
+}
+
+// The file each temporary copy of this run was made as, by its native name.
+std::map<std::string, FileIdentity>& CopiesMade()
+{
+    static std::map<std::string, FileIdentity> copies;
     return copies;
 }
 
@@ -457,12 +480,10 @@ std::string MakeTemporaryCopy(const std::string& source, const std::string& copy
     const std::string target = NativeFileName(copy);
     std::string created;
     const int fd = CreateFileBeside(target, created);
-    struct stat made {};
-    if (fd >= 0)
-        fstat(fd, &made);
+    const FileIdentity made = fd >= 0 ? IdentityOf(fd, "", AT_EMPTY_PATH) : FileIdentity();
     if (fd < 0 || !PutNewFileInPlace(fd, created, content, target, false))
         return Reason("Could not write file", copy, std::strerror(errno));
-    CopiesMade()[target] = {made.st_dev, made.st_ino};
+    CopiesMade()[target] = made;
     return {};
 }
 
@@ -472,9 +493,7 @@ void RemoveTemporaryCopy(const std::string& copy)
     auto made = CopiesMade().find(path);
     if (made == CopiesMade().end())
         return;
-    struct stat now {};
-    if (lstat(path.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == made->second.first &&
-        now.st_ino == made->second.second)
+    if (made->second != FileIdentity() && IdentityOf(AT_FDCWD, path.c_str(), 0) == made->second)
         unlink(path.c_str());
     CopiesMade().erase(made);
 }

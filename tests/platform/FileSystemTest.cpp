@@ -544,11 +544,12 @@ TEST(FileSystem, OnlyTheCopyThisRunMadeIsRemoved)
     // file the link names.
     for (const bool link : {false, true}) {
         ASSERT_EQ(MakeTemporaryCopy(database, copy), "");
-        fs::remove(copy);
+        const std::string since = temp.File("since");
         if (link)
-            fs::create_symlink("CO10site.mdb", copy);
+            fs::create_symlink("CO10site.mdb", since);
         else
-            WriteFile(copy, "put there since");
+            WriteFile(since, "put there since");
+        fs::rename(since, copy);
         RemoveTemporaryCopy(copy);
         EXPECT_EQ(link ? Describe(copy) : ReadFile(copy), link ? "link to CO10site.mdb" : "put there since");
         EXPECT_EQ(ReadFile(database), "database");
