@@ -13,7 +13,6 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-
 namespace {
 
 // The message the parent tool waits for: the first application message

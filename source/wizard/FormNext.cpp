@@ -347,7 +347,8 @@ void TFormMain::DatabaseSteps(const std::string& invalidFileMessage, std::string
     if (!IsInputFile(m_importFileName, ".mdb", invalidFileMessage, error))
         return;
     // The copy takes the name of a file beside the database; one that this
-    // run did not make may be the user's own, so the user decides.
+    // run did not make may be the user's own, so the user decides, unless it
+    // is the database itself, which the copy would destroy.
     const std::string copyName = ChangeFileExt(m_importFileName, ".TMP");
     std::string reason = TemporaryCopyRefusal(m_importFileName, copyName);
     if (reason.empty() && copyName != m_tempFileName && NameIsTaken(copyName) &&
