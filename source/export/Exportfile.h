@@ -134,9 +134,9 @@ std::string SourceDatabaseName(const std::string& sourceFile);
 // target by the rules of ReplaceFile: links followed as the kernel follows
 // them, only a regular file the user may write replaced, its owner, group,
 // mode, ACL, attributes and hard links kept, and a failure leaving no partial
-// file nor a damaged earlier one (but for a disk error while a file that has
-// to be written in place is written). False when the file could not be
-// written whole and put on the disk.
+// file nor a damaged earlier one (ReplaceFile names the one exception, a disk
+// that fails while a file is written in place). False when the file could not
+// be written whole and put on the disk.
 bool WriteExportFile(const std::string& fileName, const std::optional<std::string>& text);
 
 // The kind of KAVE file, from the output file's extension.

@@ -52,14 +52,16 @@ void IgnoreFileSizeSignal();
 // A failure leaves no new file behind and the old file as it was; only an
 // error of the disk itself while a file is written in place, or a full disk
 // on a file system that cannot reserve room, can leave it partly rewritten.
-// The file and then its folder are flushed to the disk.
+// The file reaches the disk, and then its folder when the file took the
+// name anew.
 bool ReplaceFile(const std::string& fileName, const std::string& content);
 
 // The copy of the database that the importers read, beside it: `source` byte
 // for byte in a new file put in place under `copy`, which replaces a file or
 // a link of that name (the link itself, never the file it names). Empty text
-// when the copy is complete; otherwise it does not exist, and the result says
-// why, as "Could not read file 'name': reason".
+// when the copy is complete; otherwise nothing of it is left, a file of that
+// name stays as it was, and the result says why, as "Could not read file
+// 'name': reason".
 std::string MakeTemporaryCopy(const std::string& source, const std::string& copy);
 // Why `copy` may not take the copy of `source`: they are one file (after the
 // links), so that the copy would destroy the database. Empty text otherwise.
