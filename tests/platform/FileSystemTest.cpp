@@ -115,7 +115,13 @@ std::string Describe(const fs::path& path)
         else if (name.rfind("user.", 0) == 0)
             text += " " + name + "=" + bytes;
     }
+    // A file of the test's own that it may not read is read all the same.
+    const bool unreadable = access(path.c_str(), R_OK) != 0 && info.st_uid == geteuid();
+    if (unreadable)
+        chmod(path.c_str(), info.st_mode | S_IRUSR);
     const std::string content = ReadFile(path.string());
+    if (unreadable)
+        chmod(path.c_str(), info.st_mode & 07777);
     return text + (content.size() > 64 ? " (" + std::to_string(content.size()) + " bytes)" : " '" + content + "'");
 }
 
