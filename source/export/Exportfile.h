@@ -130,14 +130,13 @@ private:
 std::string SourceDatabaseName(const std::string& sourceFile);
 
 // Writes a built file. With no text nothing is opened, and an existing file
-// keeps its content: the result is true. Otherwise the text goes unchanged to
-// a new file in the target's folder, which then replaces the target, so a
-// failure leaves neither a partial file nor a damaged earlier one. A target
-// that is a symbolic link stays one: the file it names is replaced. A
-// replaced file's permissions stay as they were. An existing file that may
-// be written in a folder that may not is written in place. False when the
-// file could not be created, written whole, closed or put in place, or when
-// an existing target may not be written.
+// keeps its content: the result is true. Otherwise the text replaces the
+// target by the rules of ReplaceFile: links followed as the kernel follows
+// them, only a regular file the user may write replaced, its owner, group,
+// mode, ACL, attributes and hard links kept, and a failure leaving no partial
+// file nor a damaged earlier one (ReplaceFile names the one exception, a disk
+// that fails while a file is written in place). False when the file could not
+// be written whole and put on the disk.
 bool WriteExportFile(const std::string& fileName, const std::optional<std::string>& text);
 
 // The kind of KAVE file, from the output file's extension.

@@ -1,6 +1,6 @@
 #include "platform/FileOpen.h"
 
-#include "platform/SysUtils.h"
+#include "platform/FileSystem.h"
 
 #include <utility>
 

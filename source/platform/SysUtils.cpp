@@ -1,13 +1,8 @@
 #include "platform/SysUtils.h"
 
-#include "platform/CodePage.h"
 #include "platform/Exception.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <charconv>
-#include <climits>
 
 std::string IntToStr(std::int64_t value)
 {
@@ -86,18 +81,6 @@ int StrToInt(const std::string& text)
     return static_cast<int>(bits);
 }
 
-bool FileExists(const std::string& fileName)
-{
-    struct stat info {};
-    return !fileName.empty() && stat(NativeFileName(fileName).c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-bool DirectoryExists(const std::string& directory)
-{
-    struct stat info {};
-    return !directory.empty() && stat(NativeFileName(directory).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 std::string ExtractFileDir(const std::string& fileName)
 {
     auto slash = fileName.rfind('/');
@@ -119,19 +102,4 @@ std::string ExtractFileExt(const std::string& fileName)
 std::string ChangeFileExt(const std::string& fileName, const std::string& extension)
 {
     return fileName.substr(0, fileName.size() - ExtractFileExt(fileName).size()) + extension;
-}
-
-std::string ExecutableDir()
-{
-    std::string path(PATH_MAX, '\0');
-    ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-    if (length <= 0)
-        return ".";
-    path.resize(static_cast<std::size_t>(length));
-    return ExtractFileDir(Utf8ToWindows1252(path));
-}
-
-std::string NativeFileName(const std::string& fileName)
-{
-    return Windows1252ToUtf8(fileName);
 }

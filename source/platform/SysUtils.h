@@ -1,6 +1,10 @@
 #pragma once
 // Text, number and file-name routines with the behaviour the system expects of
-// its platform. Texts are 8-bit; on Linux the path separator is "/".
+// its platform. Texts are 8-bit; on Linux the path separator is "/". Those
+// that ask the file system (FileExists, DirectoryExists, ExecutableDir) live
+// with the rest of its dealings in FileSystem.h.
+
+#include "platform/FileSystem.h"
 
 #include <cstdint>
 #include <string>
@@ -14,18 +18,9 @@ std::string IntToHex(std::int64_t value, int digits);
 // 32 bits.
 int StrToInt(const std::string& text);
 
-// True only for an existing regular file.
-bool FileExists(const std::string& fileName);
-// True only for an existing folder.
-bool DirectoryExists(const std::string& directory);
 // The folder part of a path, without its trailing separator.
 std::string ExtractFileDir(const std::string& fileName);
 // The extension from the last dot of the name, dot included; empty if none.
 std::string ExtractFileExt(const std::string& fileName);
 // Replaces the extension (or appends it when the name has none).
 std::string ChangeFileExt(const std::string& fileName, const std::string& extension);
-// The folder of the running executable.
-std::string ExecutableDir();
-// The name as the file system spells it: the system's 8-bit text in UTF-8.
-// Every routine that hands a file name to the operating system uses it.
-std::string NativeFileName(const std::string& fileName);

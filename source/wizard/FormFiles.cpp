@@ -6,17 +6,12 @@
 #include "wizard/FormWidgets.h"
 #include "wizard/mainform.h"
 
-#include "platform/FileOpen.h"
+#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
-#include "platform/NewFile.h"
 #include "platform/WindowMessage.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
-
-#include <cstdio>
-#include <fstream>
-#include <new>
 
 namespace {
 
@@ -40,19 +35,6 @@ const char* ParentWindowTitle(ConfigType configType)
     default:
         return nullptr;
     }
-}
-
-bool ReadWholeFile(const std::string& fileName, std::string& content)
-{
-    std::ifstream file;
-    OpenForReading(file, fileName);
-    if (!file.is_open() || !file.seekg(0, std::ios::end))
-        return false;
-    const std::streamoff size = file.tellg();
-    if (size < 0 || !file.seekg(0, std::ios::beg))
-        return false;
-    content.resize(static_cast<std::size_t>(size));
-    return file.read(content.data(), size) && file.gcount() == size;
 }
 
 QLineEdit* ImportEditOf(const TFormMain& form, const QObject* sender)
@@ -125,25 +107,13 @@ void TFormMain::m_pExportIPBrowseButtonClick()
         SetText(m_pExportIPFileEdit, path);
 }
 
-bool TFormMain::CopyToTempFile(const std::string& fileName, std::string& copyName)
+bool TFormMain::CopyToTempFile(const std::string& fileName, std::string& copyName, std::string* reason)
 {
     copyName = ChangeFileExt(fileName, ".TMP");
-    // The source is read before the copy is created, so that a source that
-    // cannot be read leaves a file of the copy's name as it was.
-    std::string content;
-    try {
-        if (!ReadWholeFile(fileName, content))
-            return false;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    // The copy is written as a new file and renamed over the copy's name:
-    // a link of that name is replaced, never written through into the file
-    // it names, and a copy cut short replaces nothing.
-    const std::string target = NativeFileName(copyName);
-    std::string created;
-    const int fd = CreateFileBeside(target, created);
-    return fd >= 0 && PutNewFileInPlace(fd, created, content, target, false);
+    std::string failure = MakeTemporaryCopy(fileName, copyName);
+    if (reason)
+        *reason = failure;
+    return failure.empty();
 }
 
 void TFormMain::DeleteTempFile()
@@ -151,8 +121,7 @@ void TFormMain::DeleteTempFile()
     if (m_tempFileName.empty())
         return;
     // A copy that cannot be deleted, or is gone already, is passed over.
-    if (FileExists(m_tempFileName))
-        std::remove(NativeFileName(m_tempFileName).c_str());
+    RemoveTemporaryCopy(m_tempFileName);
     m_tempFileName.clear();
 }
 

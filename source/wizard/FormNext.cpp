@@ -5,6 +5,7 @@
 #include "wizard/PageTexts.h"
 #include "wizard/mainform.h"
 
+#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/ListBox.h"
 #include "platform/qt/RadioGroup.h"
@@ -13,7 +14,6 @@
 #include <QEvent>
 #include <QPushButton>
 
-#include <filesystem>
 #include <iterator>
 
 namespace {
@@ -347,16 +347,17 @@ void TFormMain::DatabaseSteps(const std::string& invalidFileMessage, std::string
     if (!IsInputFile(m_importFileName, ".mdb", invalidFileMessage, error))
         return;
     // The copy takes the name of a file beside the database; one that this
-    // run did not make may be the user's own, so the user decides.
+    // run did not make may be the user's own, so the user decides, unless it
+    // is the database itself, which the copy would destroy.
     const std::string copyName = ChangeFileExt(m_importFileName, ".TMP");
-    std::error_code ignored;
-    if (copyName != m_tempFileName && std::filesystem::exists(std::filesystem::symlink_status(NativeFileName(copyName), ignored)) &&
+    std::string reason = TemporaryCopyRefusal(m_importFileName, copyName);
+    if (reason.empty() && copyName != m_tempFileName && NameIsTaken(copyName) &&
         !CurrentMessageBox().AskYesNo("Confirm", "The file " + copyName + " already exists.\nDo you want to replace it?",
                                       MessageButton::No))
         return;
     std::string copy;
-    if (!CopyToTempFile(m_importFileName, copy)) {
-        error = "Failed to create temporary Database.";
+    if (!reason.empty() || !CopyToTempFile(m_importFileName, copy, &reason)) {
+        error = "Failed to create temporary Database.\n" + reason;
         return;
     }
     m_tempFileName = copy;

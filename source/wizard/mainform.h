@@ -113,11 +113,11 @@ public:
 
     // Copies the user's database byte for byte to a file beside it with the
     // extension ".TMP", replacing a file or link of that name (a link itself,
-    // not the file it names); true when the copy, named in `copyName`, is
-    // complete.
-    bool CopyToTempFile(const std::string& fileName, std::string& copyName);
+    // not the file it names) unless that is the database itself; true when
+    // the copy, named in `copyName`, is complete, else why not in `reason`.
+    bool CopyToTempFile(const std::string& fileName, std::string& copyName, std::string* reason = nullptr);
     // Deletes the temporary copy made on the import page, if it is still
-    // there; nothing else is ever deleted.
+    // there and still the file this run made; nothing else is ever deleted.
     void DeleteTempFile();
     // The two-character control-office code of a database file name
     // ("CO10..."), or empty text.

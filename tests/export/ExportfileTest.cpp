@@ -1,23 +1,18 @@
 #include "export/Exportfile.h"
 
+#include "support/ChildProcess.h"
 #include "support/FileContent.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
-#include <pwd.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -44,32 +39,6 @@ mode_t Mode(const std::string& fileName)
 {
     struct stat info {};
     return stat(fileName.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
-// Runs the call in a child process, as the user "nobody" when the test runs
-// as root, with files limited to `sizeLimit` bytes when it is given. 1 when
-// the call gave true, 0 for false, -1 when the child could not be set up.
-int InChildProcess(const std::function<bool()>& call, rlim_t sizeLimit = RLIM_INFINITY)
-{
-    const passwd* nobody = getpwnam("nobody");
-    if (geteuid() == 0 && !nobody)
-        return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
-                               setuid(nobody->pw_uid) != 0 || geteuid() == 0))
-            _exit(2);
-        // A write past the limit fails instead of ending the process.
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{sizeLimit, sizeLimit};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            _exit(2);
-        _exit(call() ? 1 : 0);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
-        return -1;
-    return WEXITSTATUS(status);
 }
 
 } // namespace
@@ -181,7 +150,7 @@ TEST(Exportfile, ReadOnlyTargetIsKept)
     WriteFile(target, "kept");
     std::filesystem::permissions(target, std::filesystem::perms::owner_read);
     const int result = InChildProcess([&] { return WriteExportFile(target, std::string("new\r\n")); });
-    if (result < 0)
+    if (result == NoChildUser)
         GTEST_SKIP() << "no unprivileged user to write as";
     EXPECT_EQ(result, 0);
     EXPECT_EQ(ReadFile(target), "kept");
@@ -297,13 +266,15 @@ TEST(Exportfile, AWritableFileInAFolderThatMayNotBeWrittenIsWrittenInPlace)
         const int result = InChildProcess([&] { return WriteExportFile(target, text); },
                                           fits ? RLIM_INFINITY : 4);
         std::filesystem::permissions(folder, std::filesystem::perms(0755));
-        if (result < 0)
+        if (result == NoChildUser)
             GTEST_SKIP() << "no unprivileged user to write as";
         if (fits) {
             EXPECT_EQ(result, 1);
             EXPECT_EQ(ReadFile(target), text);
         } else {
+            // The old text is kept whole, not cut at the limit.
             EXPECT_EQ(result, 0);
+            EXPECT_EQ(ReadFile(target), "an earlier text, longer than the new one\r\n");
         }
         EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"site.kav"});
     }

@@ -4,9 +4,11 @@
 
 #include "platform/FileOpen.h"
 
+#include <cerrno>
+
 class UnopenableFiles {
 public:
-    UnopenableFiles() : m_previous(SetFileOpener([](std::ifstream&, const std::string&) {})) {}
+    UnopenableFiles() : m_previous(SetFileOpener([](std::ifstream&, const std::string&) { errno = EACCES; })) {}
     ~UnopenableFiles() { SetFileOpener(std::move(m_previous)); }
     UnopenableFiles(const UnopenableFiles&) = delete;
     UnopenableFiles& operator=(const UnopenableFiles&) = delete;

@@ -1,7 +1,10 @@
 #include "FlowFixture.h"
 
+#include "support/ChildProcess.h"
 #include "support/UnopenableFiles.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -27,6 +30,15 @@ void SetState(TFormMain& form, const FlowState& state)
 constexpr auto Rdk = TQ40Mode::RdkDevices;
 constexpr auto Db = InputSource::Database;
 constexpr auto Text = InputSource::TextFiles;
+
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 } // namespace
 
@@ -269,6 +281,123 @@ TEST_F(FlowTest, ALinkOfTheCopysNameIsReplacedNotWrittenThrough)
     }
 }
 
+TEST_F(FlowTest, TheDatabaseItselfIsNeverTakenForItsCopy)
+{
+    // Each case makes the copy's name and the database one file; the real
+    // file holds the database's bytes.
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& database, const std::string& copy)> make;
+    } cases[] = {
+        {"the database is a link to the copy's name",
+         [](const std::string& database, const std::string& copy) {
+             std::filesystem::rename(database, copy);
+             std::filesystem::create_symlink("CO10site.TMP", database);
+         }},
+        {"the copy's name is a link to the database",
+         [](const std::string& database, const std::string& copy) {
+             std::filesystem::create_symlink(database, copy);
+         }},
+        {"the copy's name is another name of the database",
+         [](const std::string& database, const std::string& copy) {
+             std::filesystem::create_hard_link(database, copy);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        c.make(m_database, m_copy);
+        Drive(KaveRoad, PageImport);
+        Choose(KaveRoad);
+        Next();
+        // Refused at once: no question whether to replace it, no import.
+        EXPECT_EQ(Page(), PageImport);
+        EXPECT_EQ(m_boxes.AllShown().size(), 1u);
+        EXPECT_EQ(m_boxes.Errors(), std::vector<std::string>{"Failed to create temporary Database.\nCould not write file '" +
+                                                             m_copy + "': it is the database itself"});
+        EXPECT_TRUE(m_form->imports.empty());
+
+        m_boxes.ScriptAnswer(MessageButton::Yes);
+        m_form->m_pButtonClose->click();
+        EXPECT_FALSE(m_form->isVisible());
+        EXPECT_EQ(ReadFile(m_database), "site database bytes");
+        EXPECT_EQ(ReadFile(m_copy), "site database bytes");
+    }
+}
+
+TEST_F(FlowTest, TheCleanUpLeavesAFilePutInTheCopysPlace)
+{
+    // Finish, Close and Back from the control-office page each delete the
+    // copy; a file that took its name since is not this run's to delete.
+    for (const int end : {0, 1, 2}) {
+        SCOPED_TRACE(end);
+        Restart();
+        Drive(KaveRoad, PageControlOffice);
+        ASSERT_TRUE(FileExists(m_copy));
+        const std::string other = m_folder.File("other");
+        WriteFile(other, "the user's own file");
+        std::filesystem::rename(other, m_copy);
+        if (end == 0) {
+            Follow(KaveRoad, PageFinish);
+            Next();
+            EXPECT_TRUE(m_form->TerminateRequested());
+        } else if (end == 1) {
+            m_boxes.ScriptAnswer(MessageButton::Yes);
+            m_form->m_pButtonClose->click();
+            EXPECT_FALSE(m_form->isVisible());
+        } else {
+            m_form->m_pButtonBack->click();
+            EXPECT_EQ(Page(), PageImport);
+        }
+        EXPECT_EQ(ReadFile(m_copy), "the user's own file");
+        EXPECT_EQ(ReadFile(m_database), "site database bytes");
+        std::filesystem::remove(m_copy);
+    }
+}
+
+TEST_F(FlowTest, AFileSizeLimitFailsTheStepWithItsMessage)
+{
+    // In a child with the default action of SIGXFSZ, which would end it:
+    // the import page's copy and the export page's file each fail with the
+    // page's message, and the wizard stays on the page.
+    for (const int page : {PageImport, PageExport}) {
+        SCOPED_TRACE(page);
+        Restart();
+        Drive(RdkRoad, page);
+        Choose(RdkRoad);
+        const std::string message =
+            page == PageImport ? "Failed to create temporary Database.\nCould not write file '" + m_copy +
+                                     "': File too large"
+                               : "Failed to write the configuration file " + m_folder.File("out.485") + ".";
+        const int result = InChildProcess(
+            [&] {
+                Next();
+                return Page() == page && m_boxes.Errors() == std::vector<std::string>{message} &&
+                       m_form->isVisible() && NextEnabled();
+            },
+            4, false);
+        EXPECT_EQ(result, ChildTrue);
+        std::vector<std::string> expected{"CO10site.mdb", "DEVICE.MSS", "DEVICE.SIG", "SignInfo.csv"};
+        if (page == PageExport)
+            expected.insert(expected.begin(), "CO10site.TMP");
+        EXPECT_EQ(FolderEntries(m_folder.Path()), expected);
+    }
+}
+
+TEST_F(FlowTest, ACopyInAFolderTheUserMayNotWriteSaysWhy)
+{
+    std::filesystem::permissions(m_folder.Path(), std::filesystem::perms(0555));
+    std::string copy;
+    std::string reason;
+    const int result = InChildProcess([&] { return !m_form->CopyToTempFile(m_database, copy, &reason) &&
+                                                   reason == "Could not write file '" + m_copy + "': Permission denied"; });
+    std::filesystem::permissions(m_folder.Path(), std::filesystem::perms(0755));
+    if (result == NoChildUser)
+        GTEST_SKIP() << "no unprivileged user to write as";
+    EXPECT_EQ(result, ChildTrue);
+    EXPECT_FALSE(NameIsTaken(m_copy));
+}
+
 TEST_F(FlowTest, ACopyThatFailsIsReportedAndLeavesNothingBehind)
 {
     Drive(KaveRoad, PageImport);
@@ -277,8 +406,10 @@ TEST_F(FlowTest, ACopyThatFailsIsReportedAndLeavesNothingBehind)
         const UnopenableFiles unopenable;
         Next();
     }
+    // The message says why, in the system's words.
     EXPECT_EQ(Page(), PageImport);
-    EXPECT_EQ(m_boxes.Errors(), std::vector<std::string>{"Failed to create temporary Database."});
+    EXPECT_EQ(m_boxes.Errors(), std::vector<std::string>{"Failed to create temporary Database.\nCould not read file '" +
+                                                         m_database + "': Permission denied"});
     EXPECT_FALSE(FileExists(m_copy));
     EXPECT_TRUE(m_form->imports.empty());
 
@@ -289,7 +420,8 @@ TEST_F(FlowTest, ACopyThatFailsIsReportedAndLeavesNothingBehind)
     m_boxes.ScriptAnswer(MessageButton::Yes);
     Next();
     EXPECT_EQ(Page(), PageImport);
-    EXPECT_EQ(m_boxes.Errors(), std::vector<std::string>{"Failed to create temporary Database."});
+    EXPECT_EQ(m_boxes.Errors(), std::vector<std::string>{"Failed to create temporary Database.\nCould not write file '" +
+                                                         m_copy + "': Is a directory"});
     EXPECT_EQ(ReadFile(m_copy + "/inside"), "kept");
     EXPECT_TRUE(m_form->imports.empty());
 }

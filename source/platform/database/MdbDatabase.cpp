@@ -1,6 +1,7 @@
 #include "platform/database/MdbDatabase.h"
 
 #include "platform/CodePage.h"
+#include "platform/FileSystem.h"
 #include "platform/SysUtils.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/FieldConversions.h"
@@ -12,11 +13,9 @@
 #include <mdbtools.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -293,18 +292,15 @@ MdbDatabase::MdbDatabase(const std::string& fileName) : m_fileName(fileName), m_
 {
     if (!FileExists(fileName))
         throw EDatabaseError("Could not find file " + Quoted(fileName));
-    std::error_code error;
-    const auto size = std::filesystem::file_size(NativeFileName(fileName), error);
+    std::uintmax_t size = 0;
     const std::string notValid = Quoted(fileName) + " is not a valid Access database";
-    if (error || size == 0)
+    if (!FileSize(fileName, size) || size == 0)
         throw EDatabaseError(notValid + " (the file is empty)");
     m_fileSize = size;
 
     // The library takes a file it may not read for no database at all.
-    if (FILE* file = std::fopen(NativeFileName(fileName).c_str(), "rb"))
-        std::fclose(file);
-    else
-        throw EDatabaseError("Could not open file " + Quoted(fileName) + ": " + std::strerror(errno));
+    if (const int error = ReadAccessError(fileName))
+        throw EDatabaseError("Could not open file " + Quoted(fileName) + ": " + std::strerror(error));
 
     m_handle->mdb = mdb_open(NativeFileName(fileName).c_str(), MDB_NOFLAGS);
     if (!m_handle->mdb)

@@ -1,7 +1,7 @@
 #include "platform/x11/X11WindowMessenger.h"
 
 #include "platform/CodePage.h"
-#include "platform/SysUtils.h"
+#include "platform/FileSystem.h"
 #include "platform/TextCompare.h"
 
 #include <X11/Xatom.h>
