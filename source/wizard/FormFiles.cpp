@@ -69,6 +69,14 @@ FileDialogSettings SaveSettings(const std::string& extension, const std::string&
 
 } // namespace
 
+void TFormMain::TakeChosenFile(QLineEdit* edit, const std::string& path)
+{
+    SetText(edit, path);
+    // Back in the edit, Enter goes on with the file rather than opening the
+    // dialog again.
+    edit->setFocus(Qt::OtherFocusReason);
+}
+
 void TFormMain::m_pImportBrowseButtonClick(QObject* sender)
 {
     FileDialogSettings settings;
@@ -81,7 +89,7 @@ void TFormMain::m_pImportBrowseButtonClick(QObject* sender)
                     "Open RAV TILM Site Data Database File"};
     std::string path;
     if (m_pOpenDialog->Execute(settings, path))
-        SetText(ImportEditOf(*this, sender), path);
+        TakeChosenFile(ImportEditOf(*this, sender), path);
 }
 
 void TFormMain::m_pExportBrowseButtonClick()
@@ -114,7 +122,7 @@ void TFormMain::m_pExportBrowseButtonClick()
     }
     std::string path;
     if (m_pSaveDialog->Execute(settings, path))
-        SetText(m_pExportFileEdit, path);
+        TakeChosenFile(m_pExportFileEdit, path);
 }
 
 void TFormMain::m_pExportIPBrowseButtonClick()
@@ -122,7 +130,7 @@ void TFormMain::m_pExportIPBrowseButtonClick()
     std::string path;
     if (m_pSaveDialog->Execute(SaveSettings("ipc", "Nardel IP Configuration File", "Save Nardel IP Config File"),
                                path))
-        SetText(m_pExportIPFileEdit, path);
+        TakeChosenFile(m_pExportIPFileEdit, path);
 }
 
 bool TFormMain::CopyToTempFile(const std::string& fileName, std::string& copyName)

@@ -7,6 +7,7 @@
 #include "platform/qt/ListBox.h"
 #include "platform/qt/RadioGroup.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 void TFormMain::m_pButtonBackClick()
@@ -182,6 +183,28 @@ void TFormMain::UpdateNavigationButtons()
     }
     m_pButtonBack->setEnabled(back);
     m_pButtonNext->setEnabled(next);
+}
+
+void TFormMain::keyPressEvent(QKeyEvent* event)
+{
+    // Next is the default button on every page, Finish on the last; Close
+    // is the cancel button and asks first. A focused button takes Enter
+    // itself.
+    QPushButton* button = nullptr;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            button = m_pButtonNext;
+        else if (event->key() == Qt::Key_Escape)
+            button = m_pButtonClose;
+    }
+    if (!button) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (button->isEnabled() && button->isVisible())
+        button->click();
 }
 
 void TFormMain::allUserClick()

@@ -26,6 +26,8 @@
 
 class ListBox;
 class QCloseEvent;
+class QKeyEvent;
+class QLineEdit;
 class Qelm2Device;
 struct PageTexts;
 
@@ -149,6 +151,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter and Escape that no control took: Next and Close, as in a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
     // The importers that page 4 runs, through which a test feeds trees of
     // its own: the flow's database driver, DEVICE.MSS and DEVICE.SIG.
@@ -183,6 +187,8 @@ private:
     void m_pImportBrowseButtonClick(QObject* sender);
     void m_pExportBrowseButtonClick();
     void m_pExportIPBrowseButtonClick();
+    // Puts the path a dialog confirmed into its edit.
+    void TakeChosenFile(QLineEdit* edit, const std::string& path);
 
     // Next, by page and flow; a failed check leaves its message in `error`
     // and the wizard on its page.
