@@ -4,6 +4,7 @@
 // question and the message that tells the parent tool where the file went.
 
 #include "wizard/FormWidgets.h"
+#include "wizard/OutputFiles.h"
 #include "wizard/mainform.h"
 
 #include "platform/FileOpen.h"
@@ -60,11 +61,10 @@ QLineEdit* ImportEditOf(const TFormMain& form, const QObject* sender)
     return sender == form.m_pMSSBrowseButton ? form.m_pMSSEdit : form.m_pFileEdit;
 }
 
-FileDialogSettings SaveSettings(const std::string& extension, const std::string& description,
-                                const std::string& title)
+FileDialogSettings SaveSettings(const OutputFileRule& rule)
 {
-    const std::string pattern = "*." + extension;
-    return {extension, description + " (" + pattern + ")|" + pattern, pattern, title};
+    const std::string pattern = std::string("*.") + rule.extension;
+    return {rule.extension, rule.description + (" (" + pattern + ")|" + pattern), pattern, rule.title};
 }
 
 } // namespace
@@ -94,42 +94,17 @@ void TFormMain::m_pImportBrowseButtonClick(QObject* sender)
 
 void TFormMain::m_pExportBrowseButtonClick()
 {
-    const bool ip = m_ipConfig == 1;
-    FileDialogSettings settings;
-    switch (Flow()) {
-    case WizardFlow::Kave: {
-        const char* extension = m_bexorVersion == 8 ? "bcf" : m_bexorVersion == 6 ? (ip ? "ip" : "k2v") : "kav";
-        settings = SaveSettings(extension, "KAVE Configuration File", "Save KAVE Config File");
-        break;
-    }
-    case WizardFlow::Vetra:
-        if (m_configType == ConfigType::Nardel)
-            settings = SaveSettings("cfg", "Nardel Configuration File", "Save Nardel Config File");
-        else if (ip)
-            settings = SaveSettings("ip", "Vetra IP Configuration File", "Save Vetra IP Config File");
-        else
-            settings = SaveSettings("cfg", "Vetra Configuration File", "Save Vetra Config File");
-        break;
-    case WizardFlow::Rdk:
-        if (ip)
-            settings = SaveSettings("ip", "TQ40 RDK IP Configuration File", "Save TQ40 RDK IP Config File");
-        else
-            settings =
-                SaveSettings("485", "TQ40 RDK RS485 Configuration File", "Save TQ40 RDK RS485 Config File");
-        break;
-    case WizardFlow::None:
-        return;
-    }
+    const OutputFileRule* rule = OutputFileRuleOfRoad(false);
     std::string path;
-    if (m_pSaveDialog->Execute(settings, path))
+    if (rule && m_pSaveDialog->Execute(SaveSettings(*rule), path))
         TakeChosenFile(m_pExportFileEdit, path);
 }
 
 void TFormMain::m_pExportIPBrowseButtonClick()
 {
+    const OutputFileRule* rule = OutputFileRuleOfRoad(true);
     std::string path;
-    if (m_pSaveDialog->Execute(SaveSettings("ipc", "Nardel IP Configuration File", "Save Nardel IP Config File"),
-                               path))
+    if (rule && m_pSaveDialog->Execute(SaveSettings(*rule), path))
         TakeChosenFile(m_pExportIPFileEdit, path);
 }
 

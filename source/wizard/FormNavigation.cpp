@@ -164,12 +164,10 @@ void TFormMain::UpdateNavigationButtons()
         next = m_pDevListBox->SelCount() > 0;
         break;
     case PageExport:
-        m_exportFileName = EditText(m_pExportFileEdit);
-        next = DirectoryExists(ExtractFileDir(m_exportFileName));
+        next = DirectoryExists(ExtractFileDir(EditText(m_pExportFileEdit)));
         break;
     case PageExportIp:
-        m_ipExportFileName = EditText(m_pExportIPFileEdit);
-        next = DirectoryExists(ExtractFileDir(m_ipExportFileName));
+        next = DirectoryExists(ExtractFileDir(EditText(m_pExportIPFileEdit)));
         break;
     case PageFinish:
         back = false;

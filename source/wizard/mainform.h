@@ -14,6 +14,7 @@
 #include "platform/SysUtils.h"
 #include "wizard/Application.h"
 #include "wizard/FormControls.h"
+#include "wizard/WizardFlow.h"
 
 #include <QWidget>
 
@@ -29,11 +30,9 @@ class QCloseEvent;
 class QKeyEvent;
 class QLineEdit;
 class Qelm2Device;
+struct OutputFileRule;
 struct PageTexts;
 
-
-// The page road the wizard follows, from the tool and its TQ40 mode.
-enum class WizardFlow { None, Kave, Vetra, Rdk };
 
 // Page indices of m_pQelm2PageControl.
 enum WizardPage : int {
@@ -109,8 +108,7 @@ public:
     void ShowOutstationDetails();
     void ShowSignDetails();
 
-    // Enables Back and Next for the page shown; on the export pages it takes
-    // the file names from their edits first.
+    // Enables Back and Next for the page shown.
     void UpdateNavigationButtons();
 
     // Copies the user's database byte for byte to a file beside it with the
@@ -141,12 +139,16 @@ public:
     std::map<int, Qelm2Device*> m_listIndexMap;
     std::uint8_t m_bexorVersion = 0; // 3, 4, 6 or 8
     InputSource m_inputSource = InputSource::TextFiles;
+    // The files as the user named them: DEVICE.MSS on page 3, the database
+    // or DEVICE.SIG on page 4, the output files on pages 9 and 10, each
+    // taken from its edit when Next runs there.
     std::string m_mssFileName;
     std::string m_importFileName;
     std::string m_exportFileName;
     std::string m_ipExportFileName;
     bool m_switchGiven = false;
-    // The temporary copy this run made and has not yet deleted, or empty.
+    // The temporary copy of the database, which the importers read and the
+    // writers name as the source; empty when this run holds none.
     std::string m_tempFileName;
 
 protected:
@@ -202,6 +204,13 @@ private:
     // the form among them: input given while an import or an export ran is
     // not taken as the next step.
     void DiscardQueuedInput();
+    // The rule of the file that page 9 (or page 10, `ipFile`) names on the
+    // road chosen, or null.
+    const OutputFileRule* OutputFileRuleOfRoad(bool ipFile) const;
+    // Next on page 9 or 10: takes the file name from the page's edit; its
+    // rule when the name has the extension the road needs, else null with
+    // the message in `error`.
+    const OutputFileRule* TakeOutputFile(bool ipFile, std::string& error);
     // The link type chosen on page 3; false when none is.
     bool TakeLinkType();
     // Pages 3 and 4 of the Vetra flow for the input source chosen on page 2.
@@ -216,10 +225,13 @@ private:
     // The writers, run once page 11 is shown. A file that is not written
     // takes the wizard back to the page it was named on; an exception, to
     // the page Next was pressed on (`page`).
-    void ExportKave(std::string& error);
+    void ExportKave(KaveFileKind kind, std::string& error);
     void ExportSign(int page, std::string& error);
     // The file that could not be written, or empty text.
     std::string WriteSignFiles();
+    // The file the tree was read from, as the writers name it: the copy of
+    // the database, or DEVICE.SIG.
+    const std::string& SourceFileName() const;
 
     // Empties the map and both trees, for a new choice of tool.
     void ClearTrees();

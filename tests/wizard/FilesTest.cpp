@@ -183,6 +183,56 @@ TEST_F(FlowTest, NextChecksTheNamedFilesAndStaysWithOneMessage)
     }
 }
 
+// The save dialog and Next follow one rule on every road: the name the
+// dialog confirms, with its default extension in capitals, is taken by Next
+// and written; the extension of every other road's file is refused.
+TEST_F(FlowTest, TheSaveDialogOffersTheExtensionNextTakes)
+{
+    const Road roads[] = {
+        {{"/KAVE"}, -1, -1, 0},    {{"/KAVE"}, -1, -1, 1},    {{"/KAVE"}, -1, -1, 2, 0}, {{"/KAVE"}, -1, -1, 2, 1},
+        {{"/KAVE"}, -1, -1, 3, 0}, KaveRoad,                  {{"/TQ40"}, -1, 1, 0},     VetraTextRoad,
+        VetraDatabaseRoad,         {{"/VETRA"}, -1, -1, 1, 1}, {{"/TQ40"}, -1, 2, 1, 1}, {{"/NARDEL"}, -1, -1, 0},
+        NardelIpRoad,              RdkRoad,                   {{"/TQ40"}, -1, 0, -1, 1},
+    };
+    const std::string extensions[] = {"kav", "k2v", "ip", "bcf", "cfg", "ipc", "485"};
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.arguments[0] + " " + std::to_string(road.versionOrSource) + " " + std::to_string(road.link));
+        Restart();
+        Drive(road, PageExport);
+        for (int page : {PageExport, PageExportIp}) {
+            if (Page() != page)
+                break;
+            QPushButton* browse = page == PageExport ? m_form->m_pExportBrowseButton : m_form->m_pExportIPBrowseButton;
+            QLineEdit* edit = page == PageExport ? m_form->m_pExportFileEdit : m_form->m_pExportIPFileEdit;
+            browse->click();
+            ASSERT_FALSE(SaveDialog().Opened().empty());
+            const std::string offered = SaveDialog().Opened().back().defaultExt;
+            for (const std::string& other : extensions) {
+                if (other == offered)
+                    continue;
+                m_boxes.Clear();
+                Type(edit, m_folder.File("out." + other));
+                Next();
+                EXPECT_EQ(Page(), page) << other;
+                EXPECT_EQ(m_boxes.Errors().size(), 1u) << other;
+            }
+            std::string upper = offered;
+            for (char& c : upper)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const std::string chosen = m_folder.File("out." + upper);
+            SaveDialog().ScriptAnswer(chosen);
+            browse->click();
+            EXPECT_EQ(edit->text().toStdString(), chosen);
+            m_boxes.Clear();
+            Next();
+            EXPECT_NE(Page(), page);
+            EXPECT_TRUE(m_boxes.AllShown().empty());
+        }
+        ASSERT_EQ(Page(), PageFinish);
+        EXPECT_TRUE(FileExists(m_form->m_exportFileName)) << m_form->m_exportFileName;
+    }
+}
+
 TEST_F(FlowTest, AFailedImportDeletesTheCopyAndStaysSilently)
 {
     m_form->onDatabase = [](FlowForm& form) {
