@@ -372,8 +372,10 @@ void TFormMain::ConnectEvents()
           m_pConfigTypeRadioGroup})
         connect(group, &RadioGroup::Click, this, Guarded(&TFormMain::allUserClick));
     // textChanged, unlike textEdited, also follows the texts the program sets.
-    for (QLineEdit* edit : {m_pMSSEdit, m_pFileEdit, m_pExportFileEdit, m_pExportIPFileEdit})
+    for (QLineEdit* edit : {m_pMSSEdit, m_pFileEdit, m_pExportFileEdit, m_pExportIPFileEdit}) {
         connect(edit, &QLineEdit::textChanged, this, Guarded(&TFormMain::allUserClick));
+        edit->installEventFilter(this);
+    }
     connect(m_pMSSBrowseButton, &QPushButton::clicked, this,
             Guarded(&TFormMain::m_pImportBrowseButtonClick, static_cast<QObject*>(m_pMSSBrowseButton)));
     connect(m_pImportBrowseButton, &QPushButton::clicked, this,

@@ -11,9 +11,13 @@
 #include "platform/MessageBox.h"
 #include "platform/NewFile.h"
 #include "platform/WindowMessage.h"
+#include "platform/qt/QtFileDialog.h"
+#include "platform/qt/QtText.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <fstream>
@@ -68,6 +72,38 @@ FileDialogSettings SaveSettings(const OutputFileRule& rule)
 }
 
 } // namespace
+
+bool TFormMain::IsUsablePath(QLineEdit* edit, std::string& error)
+{
+    const QString path = edit->text();
+    if (CharactersOutsideWindows1252(path).empty())
+        return true;
+    error = UnusablePathMessage(path);
+    m_reportedPaths[edit] = path;
+    return false;
+}
+
+void TFormMain::ReportUnusablePath(QLineEdit* edit)
+{
+    const auto reported = m_reportedPaths.find(edit);
+    if (reported != m_reportedPaths.end() && reported->second == edit->text())
+        return;
+    std::string error;
+    if (!IsUsablePath(edit, error))
+        CurrentMessageBox().ShowError(error);
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Once the focus has moved on, not while it moves.
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            QTimer::singleShot(0, this, [this, edit] { ReportUnusablePath(edit); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void TFormMain::TakeChosenFile(QLineEdit* edit, const std::string& path)
 {

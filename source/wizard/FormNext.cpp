@@ -238,6 +238,8 @@ void TFormMain::NextInSignFlow(int page, std::string& error)
         break;
     case PageLinkOrMss:
         if (textFiles) {
+            if (!IsUsablePath(m_pMSSEdit, error))
+                return;
             m_mssFileName = EditText(m_pMSSEdit);
             if (!IsInputFile(m_mssFileName, ".mss", "File is not a valid MSS file.", error))
                 return;
@@ -279,8 +281,11 @@ const OutputFileRule* TFormMain::OutputFileRuleOfRoad(bool ipFile) const
 
 const OutputFileRule* TFormMain::TakeOutputFile(bool ipFile, std::string& error)
 {
+    QLineEdit* edit = ipFile ? m_pExportIPFileEdit : m_pExportFileEdit;
+    if (!IsUsablePath(edit, error))
+        return nullptr;
     std::string& fileName = ipFile ? m_ipExportFileName : m_exportFileName;
-    fileName = EditText(ipFile ? m_pExportIPFileEdit : m_pExportFileEdit);
+    fileName = EditText(edit);
     const OutputFileRule* rule = OutputFileRuleOfRoad(ipFile);
     if (!rule)
         return nullptr;
@@ -315,6 +320,8 @@ void TFormMain::PrepareInputPages(InputSource inputSource)
 
 void TFormMain::DatabaseSteps(const std::string& invalidFileMessage, std::string& error)
 {
+    if (!IsUsablePath(m_pFileEdit, error))
+        return;
     m_importFileName = EditText(m_pFileEdit);
     if (!IsInputFile(m_importFileName, ".mdb", invalidFileMessage, error))
         return;
@@ -364,6 +371,8 @@ void TFormMain::DatabaseSteps(const std::string& invalidFileMessage, std::string
 
 void TFormMain::TextFileSteps(std::string& error)
 {
+    if (!IsUsablePath(m_pFileEdit, error))
+        return;
     m_importFileName = EditText(m_pFileEdit);
     if (!IsInputFile(m_importFileName, ".sig", "File is not a valid SIG file.", error))
         return;

@@ -155,6 +155,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Enter and Escape that no control took: Next and Close, as in a dialog.
     void keyPressEvent(QKeyEvent* event) override;
+    // A file-name edit that the keyboard leaves with a path the 8-bit texts
+    // cannot hold says so.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The importers that page 4 runs, through which a test feeds trees of
     // its own: the flow's database driver, DEVICE.MSS and DEVICE.SIG.
@@ -189,6 +192,11 @@ private:
     void m_pImportBrowseButtonClick(QObject* sender);
     void m_pExportBrowseButtonClick();
     void m_pExportIPBrowseButtonClick();
+    // False, with the file dialogs' message in `error`, when the edit holds
+    // a path with a character the 8-bit texts lack: in them it would name
+    // another file, or none.
+    bool IsUsablePath(QLineEdit* edit, std::string& error);
+    void ReportUnusablePath(QLineEdit* edit);
     // Puts the path a dialog confirmed into its edit.
     void TakeChosenFile(QLineEdit* edit, const std::string& path);
 
@@ -257,6 +265,9 @@ private:
 
     // Wizard state of the form's own.
     bool m_terminateRequested = false;
+    // The unusable path each file-name edit last reported, so that leaving
+    // it again says nothing new.
+    std::map<const QLineEdit*, QString> m_reportedPaths;
     // Item index of the KAVE LCC list to the role that item stands for,
     // recorded by its fill beside m_listIndexMap.
     std::map<int, std::uint8_t> m_lccItemRoles;

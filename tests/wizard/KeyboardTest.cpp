@@ -29,6 +29,12 @@ protected:
         QTest::qWait(250);
     }
     static void TypeKeys(const std::string& text) { QTest::keyClicks(Focus(), QString::fromStdString(text)); }
+    // One key per character, whatever the character.
+    static void TypeText(const QString& text)
+    {
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     // Tab until `target` has the focus, noting every control passed.
     static bool TabTo(QWidget* target, std::vector<QWidget*>* passed = nullptr)
     {
@@ -374,4 +380,59 @@ TEST_F(KeyboardTest, EscapeWithYesCloses)
     Key(Qt::Key_Escape);
     EXPECT_FALSE(m_form->isVisible());
     EXPECT_FALSE(FileExists(m_copy));
+}
+
+// A typed path with a character that the 8-bit texts lack gets the file
+// dialogs' message: as Tab leaves the edit (once for the same text), and on
+// Next, which Enter presses and which then goes no further.
+TEST_F(KeyboardTest, ATypedPathTheCodePageLacksGetsTheDialogsMessage)
+{
+    struct Case {
+        const char* name;
+        Road road;
+        int page;
+        QLineEdit* TFormMain::*edit;
+        const char* file;
+    } cases[] = {
+        {"mss file", VetraTextRoad, PageLinkOrMss, &TFormMain::m_pMSSEdit, "DEVICE.MSS"},
+        {"database", KaveRoad, PageImport, &TFormMain::m_pFileEdit, "CO10sample.mdb"},
+        {"sig file", VetraTextRoad, PageImport, &TFormMain::m_pFileEdit, "DEVICE.SIG"},
+        {"export file", KaveRoad, PageExport, &TFormMain::m_pExportFileEdit, "out.bcf"},
+        {"ip export file", NardelIpRoad, PageExportIp, &TFormMain::m_pExportIPFileEdit, "out.ipc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Activate();
+        const QString folder = QString::fromStdString(m_folder.Path().string()) + QString::fromUtf8("/\u0141\u00f3d\u017a");
+        const QString path = folder + QLatin1Char('/') + QLatin1String(c.file);
+        std::filesystem::create_directory(folder.toStdString());
+        WriteFile(path.toStdString(), "x");
+        Drive(c.road, c.page - 1);
+        Choose(c.road);
+        Alt(Qt::Key_N);
+        ASSERT_EQ(Page(), c.page);
+        QLineEdit* edit = (*m_form).*c.edit;
+        ASSERT_EQ(Focus(), edit);
+        const std::size_t imports = m_form->imports.size();
+
+        TypeText(path);
+        EXPECT_TRUE(NextEnabled()) << "Next tells why the path cannot be used";
+        Key(Qt::Key_Tab);
+        QTest::qWait(20);
+        const std::string message = UnusablePathMessage(path);
+        EXPECT_EQ(m_boxes.Errors(), std::vector<std::string>{message});
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(Focus(), edit);
+        Key(Qt::Key_Tab);
+        QTest::qWait(20);
+        EXPECT_EQ(m_boxes.Errors().size(), 1u) << "the same text is not reported twice";
+
+        ASSERT_TRUE(TabTo(edit));
+        Key(Qt::Key_Return);
+        EXPECT_EQ(m_boxes.Errors(), (std::vector<std::string>{message, message}));
+        EXPECT_EQ(Page(), c.page);
+        EXPECT_EQ(m_form->imports.size(), imports);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.toStdString()), {}), 1);
+    }
 }
