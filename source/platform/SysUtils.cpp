@@ -2,12 +2,14 @@
 
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
+#include "platform/TextCompare.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <climits>
+#include <filesystem>
 
 std::string IntToStr(std::int64_t value)
 {
@@ -96,6 +98,25 @@ bool DirectoryExists(const std::string& directory)
 {
     struct stat info {};
     return !directory.empty() && stat(NativeFileName(directory).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string FileNameAsSpelledIn(const std::string& folder, const std::string& name)
+{
+    const std::string place = folder.empty() ? std::string(".") : folder;
+    if (FileExists(place + "/" + name))
+        return name;
+    // Of several spellings, the same one every time.
+    std::string found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(NativeFileName(place), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string native = entry->path().filename().string();
+        const std::string spelled = Utf8ToWindows1252(native);
+        if (Windows1252ToUtf8(spelled) == native && SameText(spelled, name) && (found.empty() || spelled < found) &&
+            entry->is_regular_file(error))
+            found = spelled;
+    }
+    return found.empty() ? name : found;
 }
 
 std::string ExtractFileDir(const std::string& fileName)

@@ -18,6 +18,10 @@ int StrToInt(const std::string& text);
 bool FileExists(const std::string& fileName);
 // True only for an existing folder.
 bool DirectoryExists(const std::string& directory);
+// The name of the file in `folder` (the working folder when empty) that is
+// `name` without regard to case, as the folder spells it: `name` itself when
+// the folder holds it so or holds no such file.
+std::string FileNameAsSpelledIn(const std::string& folder, const std::string& name);
 // The folder part of a path, without its trailing separator.
 std::string ExtractFileDir(const std::string& fileName);
 // The extension from the last dot of the name, dot included; empty if none.

@@ -65,10 +65,10 @@ QLineEdit* ImportEditOf(const TFormMain& form, const QObject* sender)
     return sender == form.m_pMSSBrowseButton ? form.m_pMSSEdit : form.m_pFileEdit;
 }
 
-FileDialogSettings SaveSettings(const OutputFileRule& rule)
+FileDialogSettings SaveSettings(const OutputFileRule& rule, const std::string& folder)
 {
     const std::string pattern = std::string("*.") + rule.extension;
-    return {rule.extension, rule.description + (" (" + pattern + ")|" + pattern), pattern, rule.title};
+    return {rule.extension, rule.description + (" (" + pattern + ")|" + pattern), pattern, rule.title, folder};
 }
 
 } // namespace
@@ -105,8 +105,22 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+std::string TFormMain::DialogFolder(const QLineEdit* edit) const
+{
+    const std::string folder = ExtractFileDir(EditText(edit));
+    return DirectoryExists(folder) ? folder : m_lastFolder;
+}
+
+void TFormMain::NoteFolderOf(const std::string& fileName)
+{
+    const std::string folder = ExtractFileDir(fileName);
+    if (DirectoryExists(folder))
+        m_lastFolder = folder;
+}
+
 void TFormMain::TakeChosenFile(QLineEdit* edit, const std::string& path)
 {
+    NoteFolderOf(path);
     SetText(edit, path);
     // Back in the edit, Enter goes on with the file rather than opening the
     // dialog again.
@@ -115,24 +129,30 @@ void TFormMain::TakeChosenFile(QLineEdit* edit, const std::string& path)
 
 void TFormMain::m_pImportBrowseButtonClick(QObject* sender)
 {
+    QLineEdit* edit = ImportEditOf(*this, sender);
+    const std::string folder = DialogFolder(edit);
+    // The text files' default names as the folder spells them: a name is
+    // matched there without regard to case, as the files come from Windows.
     FileDialogSettings settings;
     if (sender == m_pMSSBrowseButton)
-        settings = {"mss", "Message Sign File (*.mss)|*.mss", "Device.mss", "Open MSS File"};
+        settings = {"mss", "Message Sign File (*.mss)|*.mss", FileNameAsSpelledIn(folder, "Device.mss"),
+                    "Open MSS File"};
     else if (Flow() == WizardFlow::Vetra && m_inputSource == InputSource::TextFiles)
-        settings = {"sig", "Sign File (*.sig)|*.sig", "Device.sig", "Open SIG File"};
+        settings = {"sig", "Sign File (*.sig)|*.sig", FileNameAsSpelledIn(folder, "Device.sig"), "Open SIG File"};
     else
         settings = {"mdb", "Microsoft Access Database (*.mdb)|*.mdb", "*.mdb",
                     "Open RAV TILM Site Data Database File"};
+    settings.folder = folder;
     std::string path;
     if (m_pOpenDialog->Execute(settings, path))
-        TakeChosenFile(ImportEditOf(*this, sender), path);
+        TakeChosenFile(edit, path);
 }
 
 void TFormMain::m_pExportBrowseButtonClick()
 {
     const OutputFileRule* rule = OutputFileRuleOfRoad(false);
     std::string path;
-    if (rule && m_pSaveDialog->Execute(SaveSettings(*rule), path))
+    if (rule && m_pSaveDialog->Execute(SaveSettings(*rule, DialogFolder(m_pExportFileEdit)), path))
         TakeChosenFile(m_pExportFileEdit, path);
 }
 
@@ -140,7 +160,7 @@ void TFormMain::m_pExportIPBrowseButtonClick()
 {
     const OutputFileRule* rule = OutputFileRuleOfRoad(true);
     std::string path;
-    if (rule && m_pSaveDialog->Execute(SaveSettings(*rule), path))
+    if (rule && m_pSaveDialog->Execute(SaveSettings(*rule, DialogFolder(m_pExportIPFileEdit)), path))
         TakeChosenFile(m_pExportIPFileEdit, path);
 }
 

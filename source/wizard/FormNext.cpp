@@ -243,6 +243,7 @@ void TFormMain::NextInSignFlow(int page, std::string& error)
             m_mssFileName = EditText(m_pMSSEdit);
             if (!IsInputFile(m_mssFileName, ".mss", "File is not a valid MSS file.", error))
                 return;
+            NoteFolderOf(m_mssFileName);
             SetStatusText("");
         } else if (!TakeLinkType()) {
             return;
@@ -293,6 +294,7 @@ const OutputFileRule* TFormMain::TakeOutputFile(bool ipFile, std::string& error)
         error = InvalidOutputFileMessage(*rule);
         return nullptr;
     }
+    NoteFolderOf(fileName);
     return rule;
 }
 
@@ -325,6 +327,7 @@ void TFormMain::DatabaseSteps(const std::string& invalidFileMessage, std::string
     m_importFileName = EditText(m_pFileEdit);
     if (!IsInputFile(m_importFileName, ".mdb", invalidFileMessage, error))
         return;
+    NoteFolderOf(m_importFileName);
     // The copy takes the name of a file beside the database; one that this
     // run did not make may be the user's own, so the user decides.
     const std::string copyName = ChangeFileExt(m_importFileName, ".TMP");
@@ -376,6 +379,7 @@ void TFormMain::TextFileSteps(std::string& error)
     m_importFileName = EditText(m_pFileEdit);
     if (!IsInputFile(m_importFileName, ".sig", "File is not a valid SIG file.", error))
         return;
+    NoteFolderOf(m_importFileName);
     m_listIndexMap.clear();
     m_signRcc.Clear();
     SetStatusText("Importing " + m_mssFileName);

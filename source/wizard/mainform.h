@@ -199,6 +199,11 @@ private:
     void ReportUnusablePath(QLineEdit* edit);
     // Puts the path a dialog confirmed into its edit.
     void TakeChosenFile(QLineEdit* edit, const std::string& path);
+    // Where the dialog of an edit opens: the folder of the path in the edit,
+    // else the folder last used in this run.
+    std::string DialogFolder(const QLineEdit* edit) const;
+    // Keeps the folder of a file chosen or taken by Next for the next dialog.
+    void NoteFolderOf(const std::string& fileName);
 
     // Next, by page and flow; a failed check leaves its message in `error`
     // and the wizard on its page.
@@ -268,6 +273,9 @@ private:
     // The unusable path each file-name edit last reported, so that leaving
     // it again says nothing new.
     std::map<const QLineEdit*, QString> m_reportedPaths;
+    // The folder of the file last chosen in a dialog or taken by Next, or
+    // empty.
+    std::string m_lastFolder;
     // Item index of the KAVE LCC list to the role that item stands for,
     // recorded by its fill beside m_listIndexMap.
     std::map<int, std::uint8_t> m_lccItemRoles;

@@ -105,6 +105,74 @@ TEST_F(FlowTest, BrowseButtonsOpenTheDialogOfTheFlowAndFillTheirEdit)
     }
 }
 
+// The open dialogs of pages 3 and 4 offer the default names as the folder
+// spells them (here DEVICE.MSS and DEVICE.SIG), and the default names where
+// the folder holds nothing like them; a typed name stays as typed.
+TEST_F(FlowTest, TextFileDialogsOfferTheFoldersSpellingOfTheDefaultName)
+{
+    const std::string folder = m_folder.Path().string();
+    const std::string other = m_folder.File("other");
+    std::filesystem::create_directory(other);
+    WriteFile(other + "/device.txt", "x");
+    Drive(VetraTextRoad, PageLinkOrMss);
+    Type(m_form->m_pMSSEdit, folder + "/");
+    m_form->m_pMSSBrowseButton->click();
+    Type(m_form->m_pMSSEdit, other + "/");
+    m_form->m_pMSSBrowseButton->click();
+    ASSERT_EQ(OpenDialog().Opened().size(), 2u);
+    EXPECT_EQ(OpenDialog().Opened()[0].fileName, "DEVICE.MSS");
+    EXPECT_EQ(OpenDialog().Opened()[1].fileName, "Device.mss");
+
+    Type(m_form->m_pMSSEdit, folder + "/Device.mss");
+    EXPECT_FALSE(NextEnabled());
+    Type(m_form->m_pMSSEdit, m_mss);
+    Next();
+    ASSERT_EQ(Page(), PageImport);
+    m_form->m_pImportBrowseButton->click();
+    Type(m_form->m_pFileEdit, other + "/Device.sig");
+    m_form->m_pImportBrowseButton->click();
+    ASSERT_EQ(OpenDialog().Opened().size(), 4u);
+    EXPECT_EQ(OpenDialog().Opened()[2].fileName, "DEVICE.SIG");
+    EXPECT_EQ(OpenDialog().Opened()[3].fileName, "Device.sig");
+    EXPECT_FALSE(NextEnabled());
+}
+
+// Each dialog opens in the folder of the path in its edit, else in the
+// folder last used in this run, so the page-10 dialog opens where page 9's
+// file went.
+TEST_F(FlowTest, DialogsOpenInTheFolderOfTheirPathElseTheFolderLastUsed)
+{
+    const std::string folder = m_folder.Path().string();
+    const std::string out = m_folder.File("out");
+    std::filesystem::create_directory(out);
+    Drive(NardelIpRoad, PageImport);
+    m_form->m_pImportBrowseButton->click();
+    OpenDialog().ScriptAnswer(m_database);
+    m_form->m_pImportBrowseButton->click();
+    Type(m_form->m_pFileEdit, out + "/site.mdb");
+    m_form->m_pImportBrowseButton->click();
+    ASSERT_EQ(OpenDialog().Opened().size(), 3u);
+    EXPECT_EQ(OpenDialog().Opened()[0].folder, "") << "no folder used yet: the working folder";
+    EXPECT_EQ(OpenDialog().Opened()[1].folder, "");
+    EXPECT_EQ(OpenDialog().Opened()[2].folder, out);
+
+    Type(m_form->m_pFileEdit, m_database);
+    Follow(NardelIpRoad, PageExport);
+    m_form->m_pExportBrowseButton->click();
+    SaveDialog().ScriptAnswer(out + "/north.cfg");
+    m_form->m_pExportBrowseButton->click();
+    Next();
+    ASSERT_EQ(Page(), PageExportIp);
+    m_form->m_pExportIPBrowseButton->click();
+    Type(m_form->m_pExportIPFileEdit, m_folder.File("north.ipc"));
+    m_form->m_pExportIPBrowseButton->click();
+    ASSERT_EQ(SaveDialog().Opened().size(), 4u);
+    EXPECT_EQ(SaveDialog().Opened()[0].folder, folder) << "the folder of the database";
+    EXPECT_EQ(SaveDialog().Opened()[1].folder, folder);
+    EXPECT_EQ(SaveDialog().Opened()[2].folder, out) << "where page 9's file went";
+    EXPECT_EQ(SaveDialog().Opened()[3].folder, folder);
+}
+
 TEST_F(FlowTest, ADialogsChoiceEnablesNextAsTypingDoes)
 {
     Drive(KaveRoad, PageImport);

@@ -33,6 +33,8 @@ void QtFileDialog::Configure(QFileDialog& dialog, const FileDialogSettings& sett
     }
     dialog.setDefaultSuffix(AnsiToQString(settings.defaultExt));
     dialog.setNameFilters(QtNameFilters(settings.filter));
+    if (!settings.folder.empty())
+        dialog.setDirectory(AnsiToQString(settings.folder));
     dialog.selectFile(AnsiToQString(settings.fileName));
 }
 
