@@ -436,3 +436,34 @@ TEST_F(KeyboardTest, ATypedPathTheCodePageLacksGetsTheDialogsMessage)
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.toStdString()), {}), 1);
     }
 }
+
+// The keys of a list of several choices, as the README gives them: an
+// arrow chooses one item, Shift with the arrows a range, Ctrl with the
+// arrows moves without changing the choice, and Ctrl+Space adds or removes
+// the item it stands on.
+TEST_F(KeyboardTest, AListOfSeveralChoicesTakesShiftAndCtrl)
+{
+    m_form->onDatabase = BuildLongAddressTree;
+    Activate();
+    Drive(KaveRoad, PageDevices);
+    ListBox* list = m_form->m_pDevListBox;
+    ASSERT_TRUE(TabTo(list));
+    Key(Qt::Key_Down);
+    const int first = list->currentRow();
+    EXPECT_EQ(SelectedItems(list), std::vector<int>{first});
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(SelectedItems(list), (std::vector<int>{first, first + 1, first + 2}));
+    Key(Qt::Key_Down, Qt::ControlModifier);
+    Key(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(list->currentRow(), first + 4);
+    EXPECT_EQ(list->SelCount(), 3);
+    Key(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(SelectedItems(list), (std::vector<int>{first, first + 1, first + 2, first + 4}));
+    Key(Qt::Key_Up, Qt::ControlModifier);
+    Key(Qt::Key_Up, Qt::ControlModifier);
+    Key(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(SelectedItems(list), (std::vector<int>{first, first + 1, first + 4}));
+    Key(Qt::Key_Down);
+    EXPECT_EQ(SelectedItems(list), std::vector<int>{first + 3});
+}
