@@ -5,6 +5,7 @@
 #include "support/FileDialogKeys.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 #include <filesystem>
@@ -44,7 +45,14 @@ TEST(QtFileDialog, OpenAndSaveDialogsAreSetUpFromTheirSettings)
         EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     }
 
-    // The folder the dialog opens in, in the 8-bit texts.
+    // The folder the dialog opens in, in the 8-bit texts; without one, the
+    // working folder.
+    {
+        QFileDialog dialog;
+        dialog.setDirectory(QDir::rootPath());
+        QtFileDialog(QtFileDialog::Mode::Open, nullptr).Configure(dialog, settings);
+        EXPECT_EQ(dialog.directory().absolutePath(), QDir::currentPath());
+    }
     TempDir folder;
     std::filesystem::create_directory(folder.Path() / "Donn\xC3\xA9" "es");
     FileDialogSettings inFolder = settings;
