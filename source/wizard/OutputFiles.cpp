@@ -3,7 +3,6 @@
 #include "platform/SysUtils.h"
 #include "platform/TextCompare.h"
 
-
 namespace {
 
 constexpr auto Any = ConfigType::NotChosen;

@@ -84,8 +84,9 @@ protected:
                 m_kinds.clear();
                 m_tunnels.clear();
                 for (const auto& [index, device] : m_form->m_listIndexMap) {
-                    m_kinds.insert(KindOf(device));
-                    if (KindOf(device) == "tunnel")
+                    const std::string kind = KindOf(device);
+                    m_kinds.insert(kind);
+                    if (kind == "tunnel")
                         m_tunnels.insert(device->GetGeographicAddress());
                 }
             }
