@@ -16,6 +16,7 @@ struct FileDialogSettings {
     std::string filter;
     std::string fileName; // the name the dialog starts with
     std::string title;
+    std::string folder = {}; // where the dialog opens; empty: the working folder
     bool operator==(const FileDialogSettings&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileOpen.h"
 #include "platform/SysUtils.h"
+#include "platform/TextCompare.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <utility>
@@ -78,6 +80,25 @@ bool NameIsTaken(const std::string& fileName)
 {
     struct stat info {};
     return !fileName.empty() && lstat(NativeFileName(fileName).c_str(), &info) == 0;
+}
+
+std::string FileNameAsSpelledIn(const std::string& folder, const std::string& name)
+{
+    const std::string place = folder.empty() ? std::string(".") : folder;
+    if (FileExists(place + "/" + name))
+        return name;
+    // Of several spellings, the same one every time.
+    std::string found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(NativeFileName(place), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string native = entry->path().filename().string();
+        const std::string spelled = Utf8ToWindows1252(native);
+        if (Windows1252ToUtf8(spelled) == native && SameText(spelled, name) && (found.empty() || spelled < found) &&
+            entry->is_regular_file(error))
+            found = spelled;
+    }
+    return found.empty() ? name : found;
 }
 
 std::string ExecutableDir()

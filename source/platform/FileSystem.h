@@ -19,6 +19,10 @@ bool FileExists(const std::string& fileName);
 bool DirectoryExists(const std::string& directory);
 // True when the name holds anything, a link that leads nowhere included.
 bool NameIsTaken(const std::string& fileName);
+// The name of the file in `folder` (the working folder when empty) that is
+// `name` without regard to case, as the folder spells it: `name` itself when
+// the folder holds it so or holds no such file.
+std::string FileNameAsSpelledIn(const std::string& folder, const std::string& name);
 // The folder of the running executable.
 std::string ExecutableDir();
 

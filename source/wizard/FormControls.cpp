@@ -48,8 +48,7 @@ QLabel* NewLabel(const char* name, const std::string& text, QWidget* parent)
 }
 
 // A push button that Enter presses while it has the focus, as Space does;
-// outside a dialog Qt leaves Enter to the default button, which a plain
-// window has none of.
+// elsewhere Enter goes to the form, which presses Next.
 QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent)
 {
     auto* button = Named(new QPushButton(caption, parent), name);
@@ -71,6 +70,7 @@ QGroupBox* NewFileGroup(const char* name, const std::string& caption, QLineEdit*
     auto* group = Named(new QGroupBox(AnsiToQString(caption), parent), name);
     auto* layout = new QHBoxLayout(group);
     SelectWholeTextOnFocus(edit);
+    KeepMnemonicsOutOfText(edit);
     edit->setParent(group);
     browse->setParent(group);
     layout->addWidget(edit, 1);
@@ -155,6 +155,7 @@ void FormControls::CreateControls(QWidget* form)
     QFont bold = m_pButtonNext->font();
     bold.setBold(true);
     m_pButtonNext->setFont(bold);
+    m_pButtonNext->setDefault(true);
     m_pButtonNext->setEnabled(false);
     m_pStatusBar = Named(new QStatusBar(form), "m_pStatusBar");
     m_pStatusBar->hide();
@@ -170,9 +171,10 @@ void FormControls::CreateControls(QWidget* form)
     layout->addLayout(buttons);
     layout->addWidget(m_pStatusBar);
 
-    // Larger where the font needs more room.
-    form->setMinimumSize(QSize(460, 300).expandedTo(layout->minimumSize()));
-    form->resize(QSize(466, 305).expandedTo(form->minimumSize()));
+    // A dialog's fixed border: the size the pages need in the font shown,
+    // and never less than the design's.
+    form->setFixedSize(QSize(466, 305).expandedTo(layout->minimumSize()));
+    form->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = form->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -370,8 +372,10 @@ void TFormMain::ConnectEvents()
           m_pConfigTypeRadioGroup})
         connect(group, &RadioGroup::Click, this, Guarded(&TFormMain::allUserClick));
     // textChanged, unlike textEdited, also follows the texts the program sets.
-    for (QLineEdit* edit : {m_pMSSEdit, m_pFileEdit, m_pExportFileEdit, m_pExportIPFileEdit})
+    for (QLineEdit* edit : {m_pMSSEdit, m_pFileEdit, m_pExportFileEdit, m_pExportIPFileEdit}) {
         connect(edit, &QLineEdit::textChanged, this, Guarded(&TFormMain::allUserClick));
+        edit->installEventFilter(this);
+    }
     connect(m_pMSSBrowseButton, &QPushButton::clicked, this,
             Guarded(&TFormMain::m_pImportBrowseButtonClick, static_cast<QObject*>(m_pMSSBrowseButton)));
     connect(m_pImportBrowseButton, &QPushButton::clicked, this,

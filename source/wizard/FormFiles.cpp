@@ -4,14 +4,19 @@
 // question and the message that tells the parent tool where the file went.
 
 #include "wizard/FormWidgets.h"
+#include "wizard/OutputFiles.h"
 #include "wizard/mainform.h"
 
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowMessage.h"
+#include "platform/qt/QtFileDialog.h"
+#include "platform/qt/QtText.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -42,69 +47,103 @@ QLineEdit* ImportEditOf(const TFormMain& form, const QObject* sender)
     return sender == form.m_pMSSBrowseButton ? form.m_pMSSEdit : form.m_pFileEdit;
 }
 
-FileDialogSettings SaveSettings(const std::string& extension, const std::string& description,
-                                const std::string& title)
+FileDialogSettings SaveSettings(const OutputFileRule& rule, const std::string& folder)
 {
-    const std::string pattern = "*." + extension;
-    return {extension, description + " (" + pattern + ")|" + pattern, pattern, title};
+    const std::string pattern = std::string("*.") + rule.extension;
+    return {rule.extension, rule.description + (" (" + pattern + ")|" + pattern), pattern, rule.title, folder};
 }
 
 } // namespace
 
+bool TFormMain::IsUsablePath(QLineEdit* edit, std::string& error)
+{
+    const QString path = edit->text();
+    if (CharactersOutsideWindows1252(path).empty())
+        return true;
+    error = UnusablePathMessage(path);
+    m_reportedPaths[edit] = path;
+    return false;
+}
+
+void TFormMain::ReportUnusablePath(QLineEdit* edit)
+{
+    const auto reported = m_reportedPaths.find(edit);
+    if (reported != m_reportedPaths.end() && reported->second == edit->text())
+        return;
+    std::string error;
+    if (!IsUsablePath(edit, error))
+        CurrentMessageBox().ShowError(error);
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Once the focus has moved on, not while it moves.
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            QTimer::singleShot(0, this, [this, edit] { ReportUnusablePath(edit); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::string TFormMain::DialogFolder(const QLineEdit* edit) const
+{
+    const std::string folder = ExtractFileDir(EditText(edit));
+    return DirectoryExists(folder) ? folder : m_lastFolder;
+}
+
+void TFormMain::NoteFolderOf(const std::string& fileName)
+{
+    const std::string folder = ExtractFileDir(fileName);
+    if (DirectoryExists(folder))
+        m_lastFolder = folder;
+}
+
+void TFormMain::TakeChosenFile(QLineEdit* edit, const std::string& path)
+{
+    NoteFolderOf(path);
+    SetText(edit, path);
+    // Back in the edit, Enter goes on with the file rather than opening the
+    // dialog again.
+    edit->setFocus(Qt::OtherFocusReason);
+}
+
 void TFormMain::m_pImportBrowseButtonClick(QObject* sender)
 {
+    QLineEdit* edit = ImportEditOf(*this, sender);
+    const std::string folder = DialogFolder(edit);
+    // The text files' default names as the folder spells them: a name is
+    // matched there without regard to case, as the files come from Windows.
     FileDialogSettings settings;
     if (sender == m_pMSSBrowseButton)
-        settings = {"mss", "Message Sign File (*.mss)|*.mss", "Device.mss", "Open MSS File"};
+        settings = {"mss", "Message Sign File (*.mss)|*.mss", FileNameAsSpelledIn(folder, "Device.mss"),
+                    "Open MSS File"};
     else if (Flow() == WizardFlow::Vetra && m_inputSource == InputSource::TextFiles)
-        settings = {"sig", "Sign File (*.sig)|*.sig", "Device.sig", "Open SIG File"};
+        settings = {"sig", "Sign File (*.sig)|*.sig", FileNameAsSpelledIn(folder, "Device.sig"), "Open SIG File"};
     else
         settings = {"mdb", "Microsoft Access Database (*.mdb)|*.mdb", "*.mdb",
                     "Open RAV TILM Site Data Database File"};
+    settings.folder = folder;
     std::string path;
     if (m_pOpenDialog->Execute(settings, path))
-        SetText(ImportEditOf(*this, sender), path);
+        TakeChosenFile(edit, path);
 }
 
 void TFormMain::m_pExportBrowseButtonClick()
 {
-    const bool ip = m_ipConfig == 1;
-    FileDialogSettings settings;
-    switch (Flow()) {
-    case WizardFlow::Kave: {
-        const char* extension = m_bexorVersion == 8 ? "bcf" : m_bexorVersion == 6 ? (ip ? "ip" : "k2v") : "kav";
-        settings = SaveSettings(extension, "KAVE Configuration File", "Save KAVE Config File");
-        break;
-    }
-    case WizardFlow::Vetra:
-        if (m_configType == ConfigType::Nardel)
-            settings = SaveSettings("cfg", "Nardel Configuration File", "Save Nardel Config File");
-        else if (ip)
-            settings = SaveSettings("ip", "Vetra IP Configuration File", "Save Vetra IP Config File");
-        else
-            settings = SaveSettings("cfg", "Vetra Configuration File", "Save Vetra Config File");
-        break;
-    case WizardFlow::Rdk:
-        if (ip)
-            settings = SaveSettings("ip", "TQ40 RDK IP Configuration File", "Save TQ40 RDK IP Config File");
-        else
-            settings =
-                SaveSettings("485", "TQ40 RDK RS485 Configuration File", "Save TQ40 RDK RS485 Config File");
-        break;
-    case WizardFlow::None:
-        return;
-    }
+    const OutputFileRule* rule = OutputFileRuleOfRoad(false);
     std::string path;
-    if (m_pSaveDialog->Execute(settings, path))
-        SetText(m_pExportFileEdit, path);
+    if (rule && m_pSaveDialog->Execute(SaveSettings(*rule, DialogFolder(m_pExportFileEdit)), path))
+        TakeChosenFile(m_pExportFileEdit, path);
 }
 
 void TFormMain::m_pExportIPBrowseButtonClick()
 {
+    const OutputFileRule* rule = OutputFileRuleOfRoad(true);
     std::string path;
-    if (m_pSaveDialog->Execute(SaveSettings("ipc", "Nardel IP Configuration File", "Save Nardel IP Config File"),
-                               path))
-        SetText(m_pExportIPFileEdit, path);
+    if (rule && m_pSaveDialog->Execute(SaveSettings(*rule, DialogFolder(m_pExportIPFileEdit)), path))
+        TakeChosenFile(m_pExportIPFileEdit, path);
 }
 
 bool TFormMain::CopyToTempFile(const std::string& fileName, std::string& copyName, std::string* reason)

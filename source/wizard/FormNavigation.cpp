@@ -5,9 +5,26 @@
 #include "wizard/mainform.h"
 
 #include "platform/qt/ListBox.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/RadioGroup.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
+
+namespace {
+
+// A file-name edit lets Next go on when it names what its page needs, a file
+// or the folder of a new one, and also when its path cannot be used at all,
+// so that Next can say why.
+bool CanGoOn(const QLineEdit* edit, bool newFile)
+{
+    if (!CharactersOutsideWindows1252(edit->text()).empty())
+        return true;
+    const std::string path = EditText(edit);
+    return newFile ? DirectoryExists(ExtractFileDir(path)) : FileExists(path);
+}
+
+} // namespace
 
 void TFormMain::m_pButtonBackClick()
 {
@@ -142,12 +159,12 @@ void TFormMain::UpdateNavigationButtons()
         break;
     case PageLinkOrMss:
         if (flow == WizardFlow::Vetra && m_inputSource == InputSource::TextFiles)
-            next = FileExists(EditText(m_pMSSEdit));
+            next = CanGoOn(m_pMSSEdit, false);
         else
             next = m_pConfigTypeRadioGroup->ItemIndex() >= 0;
         break;
     case PageImport:
-        next = FileExists(EditText(m_pFileEdit));
+        next = CanGoOn(m_pFileEdit, false);
         break;
     case PageControlOffice:
         next = m_pControlOfficeListBox->SelCount() > 0;
@@ -163,12 +180,10 @@ void TFormMain::UpdateNavigationButtons()
         next = m_pDevListBox->SelCount() > 0;
         break;
     case PageExport:
-        m_exportFileName = EditText(m_pExportFileEdit);
-        next = DirectoryExists(ExtractFileDir(m_exportFileName));
+        next = CanGoOn(m_pExportFileEdit, true);
         break;
     case PageExportIp:
-        m_ipExportFileName = EditText(m_pExportIPFileEdit);
-        next = DirectoryExists(ExtractFileDir(m_ipExportFileName));
+        next = CanGoOn(m_pExportIPFileEdit, true);
         break;
     case PageFinish:
         back = false;
@@ -182,6 +197,28 @@ void TFormMain::UpdateNavigationButtons()
     }
     m_pButtonBack->setEnabled(back);
     m_pButtonNext->setEnabled(next);
+}
+
+void TFormMain::keyPressEvent(QKeyEvent* event)
+{
+    // Next is the default button on every page, Finish on the last; Close
+    // is the cancel button and asks first. A focused button takes Enter
+    // itself.
+    QPushButton* button = nullptr;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            button = m_pButtonNext;
+        else if (event->key() == Qt::Key_Escape)
+            button = m_pButtonClose;
+    }
+    if (!button) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (button->isEnabled() && button->isVisible())
+        button->click();
 }
 
 void TFormMain::allUserClick()

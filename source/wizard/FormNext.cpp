@@ -2,6 +2,7 @@
 // import of page 4, the writers, and Finish.
 
 #include "wizard/FormWidgets.h"
+#include "wizard/OutputFiles.h"
 #include "wizard/PageTexts.h"
 #include "wizard/mainform.h"
 
@@ -27,17 +28,6 @@ std::string LowerExtension(const std::string& fileName)
     return extension;
 }
 
-// Checks the extension of a file named on a page; on a mismatch the error is
-// "File is not a valid <kind> file.".
-bool HasExtension(const std::string& fileName, const std::string& extension, const char* kind,
-                  std::string& error)
-{
-    if (LowerExtension(fileName) == extension)
-        return true;
-    error = std::string("File is not a valid ") + kind + " file.";
-    return false;
-}
-
 // A file to import: its extension, then that it exists.
 bool IsInputFile(const std::string& fileName, const std::string& extension, const std::string& invalidMessage,
                  std::string& error)
@@ -49,28 +39,6 @@ bool IsInputFile(const std::string& fileName, const std::string& extension, cons
     else
         return true;
     return false;
-}
-
-// The KAVE file of each version and link: its extension and its kind's name.
-struct KaveFile {
-    const char* extension;
-    const char* kind;
-};
-constexpr KaveFile KavFile{".kav", "KAV"};
-constexpr KaveFile K2vFile{".k2v", "K2V"};
-constexpr KaveFile IpFile{".ip", "IP"};
-constexpr KaveFile BcfFile{".bcf", "BCF"};
-
-KaveFileKind KaveFileKindOf(const std::string& fileName)
-{
-    const std::string extension = LowerExtension(fileName);
-    if (extension == ".k2v")
-        return KaveFileKind::k2v;
-    if (extension == ".ip")
-        return KaveFileKind::ip;
-    if (extension == ".bcf")
-        return KaveFileKind::bcf;
-    return KaveFileKind::kav;
 }
 
 std::string WriteFailedMessage(const std::string& fileName)
@@ -248,15 +216,10 @@ void TFormMain::NextInKaveFlow(int page, std::string& error)
     case PageImport:
         DatabaseSteps("File is not a valid MDB file.", error);
         break;
-    case PageExport: {
-        const bool ip = m_ipConfig == 1;
-        const KaveFile& required = m_bexorVersion == 3 || m_bexorVersion == 4 ? KavFile
-                                   : m_bexorVersion == 6                    ? (ip ? IpFile : K2vFile)
-                                                                            : BcfFile;
-        if (HasExtension(m_exportFileName, required.extension, required.kind, error))
-            ExportKave(error);
+    case PageExport:
+        if (const OutputFileRule* rule = TakeOutputFile(false, error))
+            ExportKave(rule->kaveKind, error);
         break;
-    }
     default:
         break;
     }
@@ -275,9 +238,12 @@ void TFormMain::NextInSignFlow(int page, std::string& error)
         break;
     case PageLinkOrMss:
         if (textFiles) {
+            if (!IsUsablePath(m_pMSSEdit, error))
+                return;
             m_mssFileName = EditText(m_pMSSEdit);
             if (!IsInputFile(m_mssFileName, ".mss", "File is not a valid MSS file.", error))
                 return;
+            NoteFolderOf(m_mssFileName);
             SetStatusText("");
         } else if (!TakeLinkType()) {
             return;
@@ -290,33 +256,46 @@ void TFormMain::NextInSignFlow(int page, std::string& error)
         else
             DatabaseSteps("File is not a valid RAV TILM Site Data database.", error);
         break;
-    case PageExport: {
-        const bool ip = m_ipConfig == 1;
-        bool valid = false;
-        if (Flow() == WizardFlow::Rdk)
-            valid = ip ? HasExtension(m_exportFileName, ".ip", "IP", error)
-                       : HasExtension(m_exportFileName, ".485", "485", error);
-        else if (ip && m_configType != ConfigType::Nardel)
-            valid = HasExtension(m_exportFileName, ".ip", "IP", error);
-        else
-            valid = HasExtension(m_exportFileName, ".cfg", "CFG", error);
-        if (!valid)
+    case PageExport:
+        if (!TakeOutputFile(false, error))
             return;
         // Nardel over IP names its second file on the next page first.
-        if (m_configType == ConfigType::Nardel && ip)
+        if (m_configType == ConfigType::Nardel && m_ipConfig == 1)
             ShowPage(PageExportIp);
         else
             ExportSign(PageExport, error);
         SetStatusText("");
         break;
-    }
     case PageExportIp:
-        if (HasExtension(m_ipExportFileName, ".ipc", "IPC", error))
+        if (TakeOutputFile(true, error))
             ExportSign(PageExportIp, error);
         break;
     default:
         break;
     }
+}
+
+const OutputFileRule* TFormMain::OutputFileRuleOfRoad(bool ipFile) const
+{
+    return OutputFileFor(Flow(), m_configType, m_bexorVersion, m_ipConfig, ipFile);
+}
+
+const OutputFileRule* TFormMain::TakeOutputFile(bool ipFile, std::string& error)
+{
+    QLineEdit* edit = ipFile ? m_pExportIPFileEdit : m_pExportFileEdit;
+    if (!IsUsablePath(edit, error))
+        return nullptr;
+    std::string& fileName = ipFile ? m_ipExportFileName : m_exportFileName;
+    fileName = EditText(edit);
+    const OutputFileRule* rule = OutputFileRuleOfRoad(ipFile);
+    if (!rule)
+        return nullptr;
+    if (!HasOutputExtension(fileName, *rule)) {
+        error = InvalidOutputFileMessage(*rule);
+        return nullptr;
+    }
+    NoteFolderOf(fileName);
+    return rule;
 }
 
 bool TFormMain::TakeLinkType()
@@ -343,9 +322,12 @@ void TFormMain::PrepareInputPages(InputSource inputSource)
 
 void TFormMain::DatabaseSteps(const std::string& invalidFileMessage, std::string& error)
 {
+    if (!IsUsablePath(m_pFileEdit, error))
+        return;
     m_importFileName = EditText(m_pFileEdit);
     if (!IsInputFile(m_importFileName, ".mdb", invalidFileMessage, error))
         return;
+    NoteFolderOf(m_importFileName);
     // The copy takes the name of a file beside the database; one that this
     // run did not make may be the user's own, so the user decides, unless it
     // is the database itself, which the copy would destroy.
@@ -368,10 +350,9 @@ void TFormMain::DatabaseSteps(const std::string& invalidFileMessage, std::string
         m_bexorRcc.Clear();
     else
         m_signRcc.Clear();
-    m_importFileName = copy;
     bool imported = false;
     try {
-        imported = RunDatabaseImport(m_importFileName);
+        imported = RunDatabaseImport(m_tempFileName);
     } catch (...) {
         // An import cut short by an error has failed too: its copy goes
         // before the error is shown, or a later copy would orphan it.
@@ -384,7 +365,7 @@ void TFormMain::DatabaseSteps(const std::string& invalidFileMessage, std::string
     }
     if (!kave && !Ms3CheckAccepted())
         return;
-    const std::string code = GetControlOfficeCodeFromFileName(m_importFileName);
+    const std::string code = GetControlOfficeCodeFromFileName(copy);
     if (kave)
         m_bexorRcc.SelectControlOffice(code);
     else
@@ -394,9 +375,12 @@ void TFormMain::DatabaseSteps(const std::string& invalidFileMessage, std::string
 
 void TFormMain::TextFileSteps(std::string& error)
 {
+    if (!IsUsablePath(m_pFileEdit, error))
+        return;
     m_importFileName = EditText(m_pFileEdit);
     if (!IsInputFile(m_importFileName, ".sig", "File is not a valid SIG file.", error))
         return;
+    NoteFolderOf(m_importFileName);
     m_listIndexMap.clear();
     m_signRcc.Clear();
     SetStatusText("Importing " + m_mssFileName);
@@ -426,7 +410,7 @@ void TFormMain::ShowImportedControlOffices()
     ShowPage(PageControlOffice);
 }
 
-void TFormMain::ExportKave(std::string& error)
+void TFormMain::ExportKave(KaveFileKind kind, std::string& error)
 {
     ShowPage(PageFinish);
     SetStatusText("Exporting configuration file");
@@ -435,8 +419,8 @@ void TFormMain::ExportKave(std::string& error)
     SetCaption(Captioned("0%"));
     bool written = false;
     try {
-        written = ExportKaveConfiguration(m_bexorRcc, m_exportFileName, m_importFileName, m_bexorVersion,
-                                          m_ipConfig, KaveFileKindOf(m_exportFileName));
+        written = ExportKaveConfiguration(m_bexorRcc, m_exportFileName, SourceFileName(), m_bexorVersion,
+                                          m_ipConfig, kind);
     } catch (...) {
         SetNavigationState(saved);
         SetCaption(ApplicationTitle);
@@ -479,7 +463,7 @@ void TFormMain::ExportSign(int page, std::string& error)
 std::string TFormMain::WriteSignFiles()
 {
     if (Flow() == WizardFlow::Rdk)
-        return ExportTQ40Configuration(m_signRcc, *m_pSignInfo, m_exportFileName, m_importFileName, m_ipConfig)
+        return ExportTQ40Configuration(m_signRcc, *m_pSignInfo, m_exportFileName, SourceFileName(), m_ipConfig)
                    ? std::string()
                    : m_exportFileName;
     if (m_configType == ConfigType::Nardel) {
@@ -489,10 +473,16 @@ std::string TFormMain::WriteSignFiles()
             return m_ipExportFileName;
         return {};
     }
-    return ExportVetraConfiguration(m_signRcc, *m_pSignInfo, m_exportFileName, m_importFileName, m_mssFileName,
+    return ExportVetraConfiguration(m_signRcc, *m_pSignInfo, m_exportFileName, SourceFileName(), m_mssFileName,
                                     m_ipConfig, m_inputSource)
                ? std::string()
                : m_exportFileName;
+}
+
+const std::string& TFormMain::SourceFileName() const
+{
+    const bool textFiles = Flow() == WizardFlow::Vetra && m_inputSource == InputSource::TextFiles;
+    return textFiles ? m_importFileName : m_tempFileName;
 }
 
 void TFormMain::DiscardQueuedInput()

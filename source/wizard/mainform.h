@@ -14,6 +14,7 @@
 #include "platform/SysUtils.h"
 #include "wizard/Application.h"
 #include "wizard/FormControls.h"
+#include "wizard/WizardFlow.h"
 
 #include <QWidget>
 
@@ -26,12 +27,12 @@
 
 class ListBox;
 class QCloseEvent;
+class QKeyEvent;
+class QLineEdit;
 class Qelm2Device;
+struct OutputFileRule;
 struct PageTexts;
 
-
-// The page road the wizard follows, from the tool and its TQ40 mode.
-enum class WizardFlow { None, Kave, Vetra, Rdk };
 
 // Page indices of m_pQelm2PageControl.
 enum WizardPage : int {
@@ -107,8 +108,7 @@ public:
     void ShowOutstationDetails();
     void ShowSignDetails();
 
-    // Enables Back and Next for the page shown; on the export pages it takes
-    // the file names from their edits first.
+    // Enables Back and Next for the page shown.
     void UpdateNavigationButtons();
 
     // Copies the user's database byte for byte to a file beside it with the
@@ -139,16 +139,25 @@ public:
     std::map<int, Qelm2Device*> m_listIndexMap;
     std::uint8_t m_bexorVersion = 0; // 3, 4, 6 or 8
     InputSource m_inputSource = InputSource::TextFiles;
+    // The files as the user named them: DEVICE.MSS on page 3, the database
+    // or DEVICE.SIG on page 4, the output files on pages 9 and 10, each
+    // taken from its edit when Next runs there.
     std::string m_mssFileName;
     std::string m_importFileName;
     std::string m_exportFileName;
     std::string m_ipExportFileName;
     bool m_switchGiven = false;
-    // The temporary copy this run made and has not yet deleted, or empty.
+    // The temporary copy of the database, which the importers read and the
+    // writers name as the source; empty when this run holds none.
     std::string m_tempFileName;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter and Escape that no control took: Next and Close, as in a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+    // A file-name edit that the keyboard leaves with a path the 8-bit texts
+    // cannot hold says so.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The importers that page 4 runs, through which a test feeds trees of
     // its own: the flow's database driver, DEVICE.MSS and DEVICE.SIG.
@@ -183,6 +192,18 @@ private:
     void m_pImportBrowseButtonClick(QObject* sender);
     void m_pExportBrowseButtonClick();
     void m_pExportIPBrowseButtonClick();
+    // False, with the file dialogs' message in `error`, when the edit holds
+    // a path with a character the 8-bit texts lack: in them it would name
+    // another file, or none.
+    bool IsUsablePath(QLineEdit* edit, std::string& error);
+    void ReportUnusablePath(QLineEdit* edit);
+    // Puts the path a dialog confirmed into its edit.
+    void TakeChosenFile(QLineEdit* edit, const std::string& path);
+    // Where the dialog of an edit opens: the folder of the path in the edit,
+    // else the folder last used in this run.
+    std::string DialogFolder(const QLineEdit* edit) const;
+    // Keeps the folder of a file chosen or taken by Next for the next dialog.
+    void NoteFolderOf(const std::string& fileName);
 
     // Next, by page and flow; a failed check leaves its message in `error`
     // and the wizard on its page.
@@ -196,6 +217,13 @@ private:
     // the form among them: input given while an import or an export ran is
     // not taken as the next step.
     void DiscardQueuedInput();
+    // The rule of the file that page 9 (or page 10, `ipFile`) names on the
+    // road chosen, or null.
+    const OutputFileRule* OutputFileRuleOfRoad(bool ipFile) const;
+    // Next on page 9 or 10: takes the file name from the page's edit; its
+    // rule when the name has the extension the road needs, else null with
+    // the message in `error`.
+    const OutputFileRule* TakeOutputFile(bool ipFile, std::string& error);
     // The link type chosen on page 3; false when none is.
     bool TakeLinkType();
     // Pages 3 and 4 of the Vetra flow for the input source chosen on page 2.
@@ -210,10 +238,13 @@ private:
     // The writers, run once page 11 is shown. A file that is not written
     // takes the wizard back to the page it was named on; an exception, to
     // the page Next was pressed on (`page`).
-    void ExportKave(std::string& error);
+    void ExportKave(KaveFileKind kind, std::string& error);
     void ExportSign(int page, std::string& error);
     // The file that could not be written, or empty text.
     std::string WriteSignFiles();
+    // The file the tree was read from, as the writers name it: the copy of
+    // the database, or DEVICE.SIG.
+    const std::string& SourceFileName() const;
 
     // Empties the map and both trees, for a new choice of tool.
     void ClearTrees();
@@ -239,6 +270,12 @@ private:
 
     // Wizard state of the form's own.
     bool m_terminateRequested = false;
+    // The unusable path each file-name edit last reported, so that leaving
+    // it again says nothing new.
+    std::map<const QLineEdit*, QString> m_reportedPaths;
+    // The folder of the file last chosen in a dialog or taken by Next, or
+    // empty.
+    std::string m_lastFolder;
     // Item index of the KAVE LCC list to the role that item stands for,
     // recorded by its fill beside m_listIndexMap.
     std::map<int, std::uint8_t> m_lccItemRoles;

@@ -234,10 +234,11 @@ TEST(SignInfoFile, TheProgramsOwnCatalogueLoadsFromBesideTheExecutable)
     struct Kind { std::int32_t type; SignKind kind; } kinds[] = {
         {10, SignKind::EMS}, {30, SignKind::MS3}, {31, SignKind::MS3}, {40, SignKind::MS4}, {420, SignKind::EMI},
         {465, SignKind::EMI}, {60, SignKind::VMS}, {70, SignKind::CIE}, {80, SignKind::CIE}, {81, SignKind::CIE},
-        {82, SignKind::CIE},
+        {82, SignKind::CIE}, {6, SignKind::CIE}, {72, SignKind::CIE}, {73, SignKind::CIE},
     };
     for (const auto& k : kinds)
         EXPECT_EQ(catalogue.GetSignKind(k.type), k.kind) << k.type;
     EXPECT_EQ(Describe(catalogue, 31), "MS3 EMS3X16 3X16 | 3x16 reduced 12");
     EXPECT_EQ(Describe(catalogue, 81), "CIE BARRIER BARRIER | no CIE data");
+    EXPECT_EQ(Describe(catalogue, 72), "CIE LIGHTING LIGHTING | no CIE data");
 }

@@ -73,6 +73,29 @@ TEST(SysUtils, FileExistsOnlyForRegularFilesDirectoryExistsOnlyForFolders)
     EXPECT_FALSE(DirectoryExists(""));
 }
 
+// The folder's own spelling of a name that matches without regard to case;
+// the name itself where the folder holds it exactly, or nothing like it.
+TEST(SysUtils, FileNameAsSpelledInTheFolder)
+{
+    TempDir temp;
+    const std::string dir = temp.Path().string();
+    for (const char* name : {"DEVICE.MSS", "Device.sig", "device.SIG", "Caf\xC3\xA9.MDB"})
+        std::ofstream(temp.Path() / name).put('x');
+    std::filesystem::create_directory(temp.Path() / "NOTES.TXT");
+    struct Case { const char* name; const char* spelled; } cases[] = {
+        {"Device.mss", "DEVICE.MSS"},
+        {"DEVICE.MSS", "DEVICE.MSS"},
+        {"Device.sig", "Device.sig"}, // held exactly
+        {"DEVICE.SIG", "Device.sig"}, // of two spellings, the first in order
+        {"caf\xC9.mdb", "Caf\xE9.MDB"},
+        {"notes.txt", "notes.txt"}, // a folder is no file
+        {"Other.mss", "Other.mss"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileNameAsSpelledIn(dir, c.name), c.spelled) << c.name;
+    EXPECT_EQ(FileNameAsSpelledIn(dir + "/missing", "Device.mss"), "Device.mss");
+}
+
 TEST(SysUtils, ExecutableDirHoldsThisProgram)
 {
     auto dir = ExecutableDir();

@@ -153,14 +153,18 @@ void AddSignallingSide(SiteDatabase& site)
             values.push_back({"DeviceType", type});
         site.AddRow(table, values);
     };
-    device("tblTUNDevices", "001", "031", "T1/LIGHT", "", "50");    // type 80
-    device("tblTUNDevices", "001", "032", "T1/BARRIER", "10.10.3.32", "51");
-    device("tblTUNDevices", "001", "033", "T1/WIGWAG", "10.10.3.33", "52");
+    // Tunnel devices of the three types that are imported, and one of a
+    // type that is not, which no list shows.
+    device("tblTUNDevices", "001", "031", "T1/WIGWAG", "", "06");
+    device("tblTUNDevices", "001", "032", "T1/LIGHT", "10.10.3.32", "48");
+    device("tblTUNDevices", "001", "033", "T1/BARRIER", "", "49");
+    device("tblTUNDevices", "001", "034", "T1/FAN", "10.10.3.34", "50");
     device("tblTILALMs", "001", "041", "T1/ALM1", "", nullptr);
     device("tblTILALMs", "001", "042", "T1/ALM2", "10.10.3.42", nullptr);
     device("tblMETDetectors", "001", "051", "M25/MET1", "", nullptr);
     device("tblMETDetectors", "001", "052", "M25/MET2", "10.10.3.52", nullptr);
-    for (auto [type, description] : {std::pair{"50", "Lighting"}, {"51", "Barrier"}, {"52", "Wig-wag"}})
+    for (auto [type, description] :
+         {std::pair{"06", "Wig-wag"}, {"48", "Lighting"}, {"49", "Barrier"}, {"50", "Fan"}})
         site.AddRow("tblTUNDeviceTypes", {{"DeviceType", type}, {"Description", description}});
     for (auto [type, description] : {std::pair{10, "EMS 2x16"}, {30, "MS3 2x12"}, {60, "VMS"}})
         site.AddRow("MS Type Data", {{"Type", type}, {"Description", description}});

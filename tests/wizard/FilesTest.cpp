@@ -117,6 +117,74 @@ TEST_F(FlowTest, BrowseButtonsOpenTheDialogOfTheFlowAndFillTheirEdit)
     }
 }
 
+// The open dialogs of pages 3 and 4 offer the default names as the folder
+// spells them (here DEVICE.MSS and DEVICE.SIG), and the default names where
+// the folder holds nothing like them; a typed name stays as typed.
+TEST_F(FlowTest, TextFileDialogsOfferTheFoldersSpellingOfTheDefaultName)
+{
+    const std::string folder = m_folder.Path().string();
+    const std::string other = m_folder.File("other");
+    std::filesystem::create_directory(other);
+    WriteFile(other + "/device.txt", "x");
+    Drive(VetraTextRoad, PageLinkOrMss);
+    Type(m_form->m_pMSSEdit, folder + "/");
+    m_form->m_pMSSBrowseButton->click();
+    Type(m_form->m_pMSSEdit, other + "/");
+    m_form->m_pMSSBrowseButton->click();
+    ASSERT_EQ(OpenDialog().Opened().size(), 2u);
+    EXPECT_EQ(OpenDialog().Opened()[0].fileName, "DEVICE.MSS");
+    EXPECT_EQ(OpenDialog().Opened()[1].fileName, "Device.mss");
+
+    Type(m_form->m_pMSSEdit, folder + "/Device.mss");
+    EXPECT_FALSE(NextEnabled());
+    Type(m_form->m_pMSSEdit, m_mss);
+    Next();
+    ASSERT_EQ(Page(), PageImport);
+    m_form->m_pImportBrowseButton->click();
+    Type(m_form->m_pFileEdit, other + "/Device.sig");
+    m_form->m_pImportBrowseButton->click();
+    ASSERT_EQ(OpenDialog().Opened().size(), 4u);
+    EXPECT_EQ(OpenDialog().Opened()[2].fileName, "DEVICE.SIG");
+    EXPECT_EQ(OpenDialog().Opened()[3].fileName, "Device.sig");
+    EXPECT_FALSE(NextEnabled());
+}
+
+// Each dialog opens in the folder of the path in its edit, else in the
+// folder last used in this run, so the page-10 dialog opens where page 9's
+// file went.
+TEST_F(FlowTest, DialogsOpenInTheFolderOfTheirPathElseTheFolderLastUsed)
+{
+    const std::string folder = m_folder.Path().string();
+    const std::string out = m_folder.File("out");
+    std::filesystem::create_directory(out);
+    Drive(NardelIpRoad, PageImport);
+    m_form->m_pImportBrowseButton->click();
+    OpenDialog().ScriptAnswer(m_database);
+    m_form->m_pImportBrowseButton->click();
+    Type(m_form->m_pFileEdit, out + "/site.mdb");
+    m_form->m_pImportBrowseButton->click();
+    ASSERT_EQ(OpenDialog().Opened().size(), 3u);
+    EXPECT_EQ(OpenDialog().Opened()[0].folder, "") << "no folder used yet: the working folder";
+    EXPECT_EQ(OpenDialog().Opened()[1].folder, "");
+    EXPECT_EQ(OpenDialog().Opened()[2].folder, out);
+
+    Type(m_form->m_pFileEdit, m_database);
+    Follow(NardelIpRoad, PageExport);
+    m_form->m_pExportBrowseButton->click();
+    SaveDialog().ScriptAnswer(out + "/north.cfg");
+    m_form->m_pExportBrowseButton->click();
+    Next();
+    ASSERT_EQ(Page(), PageExportIp);
+    m_form->m_pExportIPBrowseButton->click();
+    Type(m_form->m_pExportIPFileEdit, m_folder.File("north.ipc"));
+    m_form->m_pExportIPBrowseButton->click();
+    ASSERT_EQ(SaveDialog().Opened().size(), 4u);
+    EXPECT_EQ(SaveDialog().Opened()[0].folder, folder) << "the folder of the database";
+    EXPECT_EQ(SaveDialog().Opened()[1].folder, folder);
+    EXPECT_EQ(SaveDialog().Opened()[2].folder, out) << "where page 9's file went";
+    EXPECT_EQ(SaveDialog().Opened()[3].folder, folder);
+}
+
 TEST_F(FlowTest, ADialogsChoiceEnablesNextAsTypingDoes)
 {
     Drive(KaveRoad, PageImport);
@@ -192,6 +260,56 @@ TEST_F(FlowTest, NextChecksTheNamedFilesAndStaysWithOneMessage)
         if (c.page <= PageImport) {
             EXPECT_FALSE(FileExists(m_copy));
         }
+    }
+}
+
+// The save dialog and Next follow one rule on every road: the name the
+// dialog confirms, with its default extension in capitals, is taken by Next
+// and written; the extension of every other road's file is refused.
+TEST_F(FlowTest, TheSaveDialogOffersTheExtensionNextTakes)
+{
+    const Road roads[] = {
+        {{"/KAVE"}, -1, -1, 0},    {{"/KAVE"}, -1, -1, 1},    {{"/KAVE"}, -1, -1, 2, 0}, {{"/KAVE"}, -1, -1, 2, 1},
+        {{"/KAVE"}, -1, -1, 3, 0}, KaveRoad,                  {{"/TQ40"}, -1, 1, 0},     VetraTextRoad,
+        VetraDatabaseRoad,         {{"/VETRA"}, -1, -1, 1, 1}, {{"/TQ40"}, -1, 2, 1, 1}, {{"/NARDEL"}, -1, -1, 0},
+        NardelIpRoad,              RdkRoad,                   {{"/TQ40"}, -1, 0, -1, 1},
+    };
+    const std::string extensions[] = {"kav", "k2v", "ip", "bcf", "cfg", "ipc", "485"};
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.arguments[0] + " " + std::to_string(road.versionOrSource) + " " + std::to_string(road.link));
+        Restart();
+        Drive(road, PageExport);
+        for (int page : {PageExport, PageExportIp}) {
+            if (Page() != page)
+                break;
+            QPushButton* browse = page == PageExport ? m_form->m_pExportBrowseButton : m_form->m_pExportIPBrowseButton;
+            QLineEdit* edit = page == PageExport ? m_form->m_pExportFileEdit : m_form->m_pExportIPFileEdit;
+            browse->click();
+            ASSERT_FALSE(SaveDialog().Opened().empty());
+            const std::string offered = SaveDialog().Opened().back().defaultExt;
+            for (const std::string& other : extensions) {
+                if (other == offered)
+                    continue;
+                m_boxes.Clear();
+                Type(edit, m_folder.File("out." + other));
+                Next();
+                EXPECT_EQ(Page(), page) << other;
+                EXPECT_EQ(m_boxes.Errors().size(), 1u) << other;
+            }
+            std::string upper = offered;
+            for (char& c : upper)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const std::string chosen = m_folder.File("out." + upper);
+            SaveDialog().ScriptAnswer(chosen);
+            browse->click();
+            EXPECT_EQ(edit->text().toStdString(), chosen);
+            m_boxes.Clear();
+            Next();
+            EXPECT_NE(Page(), page);
+            EXPECT_TRUE(m_boxes.AllShown().empty());
+        }
+        ASSERT_EQ(Page(), PageFinish);
+        EXPECT_TRUE(FileExists(m_form->m_exportFileName)) << m_form->m_exportFileName;
     }
 }
 

@@ -29,6 +29,12 @@ protected:
         QTest::qWait(250);
     }
     static void TypeKeys(const std::string& text) { QTest::keyClicks(Focus(), QString::fromStdString(text)); }
+    // One key per character, whatever the character.
+    static void TypeText(const QString& text)
+    {
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     // Tab until `target` has the focus, noting every control passed.
     static bool TabTo(QWidget* target, std::vector<QWidget*>* passed = nullptr)
     {
@@ -261,4 +267,203 @@ TEST_F(KeyboardTest, ListsAndPanesFitTheirTextsAndLineUp)
     EXPECT_EQ(Items(lists[1]), (std::vector<std::string>{"012/1/000/000  M25/1001ABCD M"}));
     for (const QRect& place : places)
         EXPECT_EQ(place, places[0]);
+}
+
+// Alt with a letter is a mnemonic and never text: on pages 4 and 9 with no
+// usable name, Alt+N (Next disabled) and a letter no control answers to
+// leave the edit and the page as they were; an enabled mnemonic still
+// presses its button.
+TEST_F(KeyboardTest, AMnemonicOfADisabledButtonTypesNothing)
+{
+    struct Case {
+        const char* name;
+        int page;
+        QLineEdit* TFormMain::*edit;
+    } cases[] = {
+        {"database", PageImport, &TFormMain::m_pFileEdit},
+        {"export file", PageExport, &TFormMain::m_pExportFileEdit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Activate();
+        Drive(KaveRoad, c.page - 1);
+        Choose(KaveRoad);
+        Alt(Qt::Key_N);
+        ASSERT_EQ(Page(), c.page);
+        QLineEdit* edit = (*m_form).*c.edit;
+        ASSERT_EQ(Focus(), edit);
+        const std::string typed = m_folder.File("missing/name");
+        TypeKeys(typed);
+        ASSERT_FALSE(NextEnabled());
+        for (Qt::Key key : {Qt::Key_N, Qt::Key_N, Qt::Key_Q, Qt::Key_5})
+            Alt(key);
+        EXPECT_EQ(edit->text().toStdString(), typed);
+        EXPECT_EQ(Page(), c.page);
+        EXPECT_EQ(Focus(), edit);
+        Alt(Qt::Key_B);
+        EXPECT_EQ(Page(), c.page - 1);
+    }
+}
+
+// Next is the one default button: Enter presses it from an edit, a list or
+// a choice wherever it is enabled (Finish on page 11) and does nothing
+// where it is not; after a dialog has filled the edit, Enter goes on rather
+// than opening the dialog again. Escape is Close, with its question.
+TEST_F(KeyboardTest, EnterPressesNextAndEscapeIsClose)
+{
+    EXPECT_TRUE(m_form->m_pButtonNext->isDefault());
+    for (const QPushButton* button : {m_form->m_pButtonBack, m_form->m_pButtonClose, m_form->m_pImportBrowseButton})
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    m_form->FormCreate({"/KAVE"});
+    Activate();
+    const QList<QRadioButton*> versions = m_form->m_pBexorVerRadioGroup->findChildren<QRadioButton*>();
+    ASSERT_EQ(versions.size(), 4);
+    ASSERT_TRUE(TabTo(versions[3]));
+    Key(Qt::Key_Return);
+    ASSERT_EQ(Page(), PageLinkOrMss);
+    ASSERT_NE(Focus(), nullptr);
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(Page(), PageImport);
+
+    // Page 4 without a file: Enter does nothing, Escape asks and No stays.
+    ASSERT_EQ(Focus(), m_form->m_pFileEdit);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Page(), PageImport);
+    m_boxes.ScriptAnswer(MessageButton::No);
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(m_boxes.AllShown().size(), 1u);
+    EXPECT_EQ(m_boxes.AllShown()[0].text, "Are you sure you want to exit?");
+    EXPECT_TRUE(m_form->isVisible());
+    EXPECT_EQ(Page(), PageImport);
+
+    OpenDialog().ScriptAnswer(m_database);
+    Alt(Qt::Key_W);
+    ASSERT_EQ(m_form->m_pFileEdit->text().toStdString(), m_database);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(OpenDialog().Opened().size(), 1u);
+    ASSERT_EQ(Page(), PageControlOffice);
+
+    // The list pages, with the item chosen from the keyboard.
+    for (int page = PageControlOffice; page <= PageDevices; ++page) {
+        SCOPED_TRACE(page);
+        ListBox* list = page == PageControlOffice ? m_form->m_pControlOfficeListBox
+                        : page == PageLcc         ? m_form->m_pLccListBox
+                        : page == PageTransponder ? m_form->m_pTprListBox
+                                                  : m_form->m_pDevListBox;
+        ASSERT_TRUE(TabTo(list));
+        if (list->SelCount() == 0)
+            Key(list->MultiSelect() ? Qt::Key_Space : Qt::Key_Down);
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Page(), page + 1);
+    }
+
+    ASSERT_EQ(Focus(), m_form->m_pExportFileEdit);
+    TypeKeys(m_folder.File("out.bcf"));
+    Key(Qt::Key_Return);
+    ASSERT_EQ(Page(), PageFinish);
+    EXPECT_TRUE(FileExists(m_folder.File("out.bcf")));
+    ASSERT_NE(Focus(), nullptr);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(m_form->TerminateRequested());
+    EXPECT_EQ(m_boxes.AllShown().size(), 1u);
+}
+
+// Escape with Yes closes the window, and the copy goes with it.
+TEST_F(KeyboardTest, EscapeWithYesCloses)
+{
+    Activate();
+    Drive(KaveRoad, PageControlOffice);
+    ASSERT_TRUE(FileExists(m_copy));
+    ASSERT_TRUE(TabTo(m_form->m_pControlOfficeListBox));
+    m_boxes.ScriptAnswer(MessageButton::Yes);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(m_form->isVisible());
+    EXPECT_FALSE(FileExists(m_copy));
+}
+
+// A typed path with a character that the 8-bit texts lack gets the file
+// dialogs' message: as Tab leaves the edit (once for the same text), and on
+// Next, which Enter presses and which then goes no further.
+TEST_F(KeyboardTest, ATypedPathTheCodePageLacksGetsTheDialogsMessage)
+{
+    struct Case {
+        const char* name;
+        Road road;
+        int page;
+        QLineEdit* TFormMain::*edit;
+        const char* file;
+    } cases[] = {
+        {"mss file", VetraTextRoad, PageLinkOrMss, &TFormMain::m_pMSSEdit, "DEVICE.MSS"},
+        {"database", KaveRoad, PageImport, &TFormMain::m_pFileEdit, "CO10sample.mdb"},
+        {"sig file", VetraTextRoad, PageImport, &TFormMain::m_pFileEdit, "DEVICE.SIG"},
+        {"export file", KaveRoad, PageExport, &TFormMain::m_pExportFileEdit, "out.bcf"},
+        {"ip export file", NardelIpRoad, PageExportIp, &TFormMain::m_pExportIPFileEdit, "out.ipc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Activate();
+        const QString folder = QString::fromStdString(m_folder.Path().string()) + QString::fromUtf8("/\u0141\u00f3d\u017a");
+        const QString path = folder + QLatin1Char('/') + QLatin1String(c.file);
+        std::filesystem::create_directory(folder.toStdString());
+        WriteFile(path.toStdString(), "x");
+        Drive(c.road, c.page - 1);
+        Choose(c.road);
+        Alt(Qt::Key_N);
+        ASSERT_EQ(Page(), c.page);
+        QLineEdit* edit = (*m_form).*c.edit;
+        ASSERT_EQ(Focus(), edit);
+        const std::size_t imports = m_form->imports.size();
+
+        TypeText(path);
+        EXPECT_TRUE(NextEnabled()) << "Next tells why the path cannot be used";
+        Key(Qt::Key_Tab);
+        QTest::qWait(20);
+        const std::string message = UnusablePathMessage(path);
+        EXPECT_EQ(m_boxes.Errors(), std::vector<std::string>{message});
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(Focus(), edit);
+        Key(Qt::Key_Tab);
+        QTest::qWait(20);
+        EXPECT_EQ(m_boxes.Errors().size(), 1u) << "the same text is not reported twice";
+
+        ASSERT_TRUE(TabTo(edit));
+        Key(Qt::Key_Return);
+        EXPECT_EQ(m_boxes.Errors(), (std::vector<std::string>{message, message}));
+        EXPECT_EQ(Page(), c.page);
+        EXPECT_EQ(m_form->imports.size(), imports);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.toStdString()), {}), 1);
+    }
+}
+
+// The keys of a list of several choices, as the README gives them: an
+// arrow chooses one item, Shift with the arrows a range, Ctrl with the
+// arrows moves without changing the choice, and Ctrl+Space adds or removes
+// the item it stands on.
+TEST_F(KeyboardTest, AListOfSeveralChoicesTakesShiftAndCtrl)
+{
+    m_form->onDatabase = BuildLongAddressTree;
+    Activate();
+    Drive(KaveRoad, PageDevices);
+    ListBox* list = m_form->m_pDevListBox;
+    ASSERT_TRUE(TabTo(list));
+    Key(Qt::Key_Down);
+    const int first = list->currentRow();
+    EXPECT_EQ(SelectedItems(list), std::vector<int>{first});
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(SelectedItems(list), (std::vector<int>{first, first + 1, first + 2}));
+    Key(Qt::Key_Down, Qt::ControlModifier);
+    Key(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(list->currentRow(), first + 4);
+    EXPECT_EQ(list->SelCount(), 3);
+    Key(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(SelectedItems(list), (std::vector<int>{first, first + 1, first + 2, first + 4}));
+    Key(Qt::Key_Up, Qt::ControlModifier);
+    Key(Qt::Key_Up, Qt::ControlModifier);
+    Key(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(SelectedItems(list), (std::vector<int>{first, first + 1, first + 4}));
+    Key(Qt::Key_Down);
+    EXPECT_EQ(SelectedItems(list), std::vector<int>{first + 3});
 }

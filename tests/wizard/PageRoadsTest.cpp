@@ -155,7 +155,8 @@ TEST_F(FlowTest, TheImportReadsTheTemporaryCopyAndTheFileNameChoosesTheControlOf
     ASSERT_EQ(m_form->imports.size(), 1u);
     EXPECT_EQ(m_form->imports[0].path, m_copy);
     EXPECT_EQ(m_form->imports[0].content, "site database bytes");
-    EXPECT_EQ(m_form->m_importFileName, m_copy);
+    EXPECT_EQ(m_form->m_importFileName, m_database);
+    EXPECT_EQ(m_form->m_tempFileName, m_copy);
     EXPECT_TRUE(FileExists(m_copy));
     // CO10 in the copy's name: control office 10, the first item, chosen.
     EXPECT_EQ(SelectedItems(m_form->m_pControlOfficeListBox), std::vector<int>{0});

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -85,6 +86,31 @@ TEST_F(WizardTest, FormStartsWithItsCaptionControlsAndState)
     EXPECT_EQ(m_form->m_pSignInfo, &m_signInfo);
     EXPECT_EQ(m_signInfo.GetQnlMnemonic(420), "EMI420");
     EXPECT_FALSE(m_form->m_pADOConnection->LoginPrompt());
+}
+
+// A dialog's border with only the system menu and the close button: the
+// window keeps the size its pages need in the font shown, at least the
+// design's, and cannot be resized, minimised or maximised.
+TEST_F(WizardTest, TheWindowIsAFixedDialogWithOnlyACloseButton)
+{
+    const Qt::WindowFlags flags = m_form->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint})
+        EXPECT_TRUE(flags.testFlag(hint)) << hint;
+    for (Qt::WindowType hint : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                Qt::WindowContextHelpButtonHint, Qt::WindowShadeButtonHint})
+        EXPECT_FALSE(flags.testFlag(hint)) << hint;
+    EXPECT_EQ(m_form->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(m_form->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    m_form->show();
+    const QSize size = m_form->size();
+    EXPECT_EQ(m_form->minimumSize(), size);
+    EXPECT_EQ(m_form->maximumSize(), size);
+    EXPECT_GE(size.width(), 466);
+    EXPECT_GE(size.height(), 305);
+    const QSize needed = m_form->layout()->minimumSize();
+    EXPECT_GE(size.width(), needed.width());
+    EXPECT_GE(size.height(), needed.height());
 }
 
 namespace {

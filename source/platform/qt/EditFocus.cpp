@@ -1,6 +1,7 @@
 #include "platform/qt/EditFocus.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
@@ -37,9 +38,36 @@ private:
     QLineEdit* m_edit;
 };
 
+class NoMnemonicText : public QObject {
+public:
+    explicit NoMnemonicText(QObject* parent) : QObject(parent) {}
+
+protected:
+    // An Alt key that a shortcut took never reaches the edit; one that
+    // none took arrives as a plain key press, which the edit would type.
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Ctrl with Alt is AltGr on some keyboards, which does type.
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if (!(modifiers & Qt::AltModifier) || (modifiers & Qt::ControlModifier) || key->text().isEmpty() ||
+            !key->text().front().isLetterOrNumber())
+            return false;
+        key->accept();
+        return true;
+    }
+};
+
 } // namespace
 
 void SelectWholeTextOnFocus(QLineEdit* edit)
 {
     edit->installEventFilter(new WholeTextOnFocus(edit));
+}
+
+void KeepMnemonicsOutOfText(QLineEdit* edit)
+{
+    edit->installEventFilter(new NoMnemonicText(edit));
 }

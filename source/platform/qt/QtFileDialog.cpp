@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/QtText.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 #include <cstdio>
@@ -33,6 +34,9 @@ void QtFileDialog::Configure(QFileDialog& dialog, const FileDialogSettings& sett
     }
     dialog.setDefaultSuffix(AnsiToQString(settings.defaultExt));
     dialog.setNameFilters(QtNameFilters(settings.filter));
+    // Not the folder Qt itself remembers from an earlier dialog: the
+    // folder the name offered was looked up in.
+    dialog.setDirectory(settings.folder.empty() ? QDir::currentPath() : AnsiToQString(settings.folder));
     dialog.selectFile(AnsiToQString(settings.fileName));
 }
 

@@ -5,7 +5,10 @@
 #include "support/FileDialogKeys.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFileDialog>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,22 @@ TEST(QtFileDialog, OpenAndSaveDialogsAreSetUpFromTheirSettings)
         // Replacing an existing file is confirmed by the user.
         EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     }
+
+    // The folder the dialog opens in, in the 8-bit texts; without one, the
+    // working folder.
+    {
+        QFileDialog dialog;
+        dialog.setDirectory(QDir::rootPath());
+        QtFileDialog(QtFileDialog::Mode::Open, nullptr).Configure(dialog, settings);
+        EXPECT_EQ(dialog.directory().absolutePath(), QDir::currentPath());
+    }
+    TempDir folder;
+    std::filesystem::create_directory(folder.Path() / "Donn\xC3\xA9" "es");
+    FileDialogSettings inFolder = settings;
+    inFolder.folder = folder.Path().string() + "/Donn\xE9" "es";
+    QFileDialog dialog;
+    QtFileDialog(QtFileDialog::Mode::Open, nullptr).Configure(dialog, inFolder);
+    EXPECT_EQ(dialog.directory().absolutePath().toStdString(), folder.Path().string() + "/Donn\xC3\xA9" "es");
 }
 
 // A path that the 8-bit texts can hold comes back in them; one that they
