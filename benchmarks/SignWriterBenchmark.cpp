@@ -1,0 +1,180 @@
+// Times the four writers of the signalling-side files on a tree of 20,000
+// selected devices (or the number given) of every class in turn, with IP
+// settings, 200 to a transponder, over the RS485 and the IP link. For each it
+// prints the time to build the text, and to write it, against a plain write of
+// the same bytes to a new file, without and with a flush to the disk, each
+// the median of five runs. The text should take at most 2.5 times the plain
+// write without flush: the exit status is 1 when it takes more.
+//   sign_writer_benchmark [devices]
+
+#include "configuration/SignInfo.h"
+#include "configuration/SignRcc.h"
+#include "export/Exportfile.h"
+#include "support/TempDir.h"
+#include "Timing.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr double kTarget = 2.5;
+constexpr int kPerTransponder = 200;
+constexpr int kClasses = 11;
+
+template <class Device>
+Device* AddDevice(SignRcc& rcc, bool (SignRcc::*add)(Device*), int index, std::uint8_t transponder,
+                  std::uint8_t address)
+{
+    char geographic[16];
+    std::snprintf(geographic, sizeof geographic, "M%d/%04dA", 1 + index / 10000, index % 10000);
+    auto device = std::make_unique<Device>(10, 2, transponder, address, geographic);
+    const std::string host = std::to_string(address);
+    device->SetIpSettings("10.1." + std::to_string(transponder) + "." + host, 5000 + address, "10.2.0." + host,
+                          "255.255.0.0");
+    device->SetSelected(1);
+    return (rcc.*add)(device.get()) ? device.release() : nullptr;
+}
+
+// One device of the class of `index` in turn; the signs of the shipped
+// catalogue's types, the MS3 and MS4 signs mostly with their indicator.
+bool AddNextDevice(SignRcc& rcc, int index, std::uint8_t transponder, std::uint8_t address)
+{
+    const std::uint8_t indicator = static_cast<std::uint8_t>(address + 1);
+    switch (index % kClasses) {
+    case 0:
+        if (auto* device = AddDevice(rcc, &SignRcc::AddMatrixIndicator, index, transponder, address))
+            return device->SetSettings(420, 3, 1), true;
+        return false;
+    case 1:
+        if (auto* device = AddDevice(rcc, &SignRcc::AddMessageSign, index, transponder, address))
+            return device->SetSettings(10, 1, 9, 219, 2), true;
+        return false;
+    case 2:
+        if (auto* device = AddDevice(rcc, &SignRcc::AddMS3Sign, index, transponder, address)) {
+            device->SetSettings(30, 1, 2, 10);
+            return device->SetEmiSettings(indicator, 442, "10.3.0.1", 6000), true;
+        }
+        return false;
+    case 3:
+    case 4:
+        if (auto* device = AddDevice(rcc, &SignRcc::AddMS4Sign, index, transponder, address)) {
+            device->SetSettings(40, 1, 2);
+            if (index % kClasses == 3)
+                device->SetEmiSettings(indicator, 444, "10.3.0.2", 6001);
+            return true;
+        }
+        return false;
+    case 5:
+        if (auto* device = AddDevice(rcc, &SignRcc::AddVariMessageSign, index, transponder, address))
+            return device->SetSettings(60, 0, 30, 7, 1), true;
+        return false;
+    case 6:
+        if (auto* device = AddDevice(rcc, &SignRcc::AddCIESign, index, transponder, address))
+            return device->SetSettings(70, 2, 0, 5, 1, 2), true;
+        return false;
+    case 7:
+        if (auto* device = AddDevice(rcc, &SignRcc::AddTunnelDevice, index, transponder, address))
+            return device->SetDeviceType(80), true;
+        return false;
+    case 8:
+        return AddDevice(rcc, &SignRcc::AddALM, index, transponder, address) != nullptr;
+    case 9:
+        return AddDevice(rcc, &SignRcc::AddMetDetector, index, transponder, address) != nullptr;
+    default:
+        return AddDevice(rcc, &SignRcc::AddIntelligentIndicator, index, transponder, address) != nullptr;
+    }
+}
+
+bool BuildTree(SignRcc& rcc, int devices)
+{
+    auto controlOffice = std::make_unique<SignControlOffice>(10, 0, 0, 0, "M1/0000A");
+    controlOffice->SetSelected(1);
+    auto lcc = std::make_unique<SignLcc>(10, 2, 0, 0, "M1/0000A");
+    lcc->SetSelected(1);
+    if (!rcc.AddControlOffice(controlOffice.get()) || (controlOffice.release(), !rcc.AddLcc(lcc.get())))
+        return false;
+    lcc.release();
+    for (int i = 0; i < devices; ++i) {
+        const auto transponder = static_cast<std::uint8_t>(i / kPerTransponder);
+        if (i % kPerTransponder == 0) {
+            auto node = std::make_unique<SignTransponder>(10, 2, transponder, 0, "M1/0000A");
+            node->SetSelected(1);
+            if (!rcc.AddTransponder(node.get()))
+                return false;
+            node.release();
+        }
+        if (!AddNextDevice(rcc, i, transponder, static_cast<std::uint8_t>(i % kPerTransponder + 1)))
+            return false;
+    }
+    return true;
+}
+
+using TextOf = std::function<std::optional<std::string>(SignRcc&, std::uint8_t ipConfig)>;
+
+struct Writer {
+    const char* name;
+    TextOf text;
+};
+
+// The ratio of the text to the plain write without flush; above the target
+// when a write failed.
+double Run(SignRcc& rcc, const Writer& writer, std::uint8_t ipConfig, const TempDir& folder)
+{
+    std::optional<std::string> text;
+    const double build = MedianSeconds(kRuns, [&] { text = writer.text(rcc, ipConfig); });
+    bool written = text.has_value();
+    const std::string file = folder.File("export.cfg");
+    const double write = MedianSeconds(kRuns, [&] { written = WriteExportFile(file, text) && written; });
+    const double plain =
+        MedianSeconds(kRuns, [&] { written = PlainWrite(folder.File("plain.bin"), *text, false) && written; });
+    const double flushed =
+        MedianSeconds(kRuns, [&] { written = PlainWrite(folder.File("plain.bin"), *text, true) && written; });
+    const double ratio = build / plain;
+    std::printf("%-9s %-6s %5.2f MB: text %.4f s%s, write %.4f s; plain write %.4f s, flushed %.4f s; "
+                "text %.2f times the plain write (target %.1f), text and write %.2f times the flushed one\n",
+                writer.name, ipConfig ? "IP" : "RS485", static_cast<double>(text ? text->size() : 0) / 1e6, build,
+                written ? "" : " FAILED", write, plain, flushed, ratio, kTarget, (build + write) / flushed);
+    return written ? ratio : kTarget + 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int devices = argc > 1 ? std::atoi(argv[1]) : 20000;
+    if (devices < 1 || devices > kPerTransponder * 256) {
+        std::fprintf(stderr, "devices: 1 to %d\n", kPerTransponder * 256);
+        return 2;
+    }
+    SignInfo catalogue;
+    SignRcc rcc;
+    if (!catalogue.Load() || !BuildTree(rcc, devices)) {
+        std::fprintf(stderr, "the catalogue beside the benchmark could not be read, or the tree not built\n");
+        return 2;
+    }
+    const DateTime moment = Now();
+    const Writer writers[] = {
+        {"Vetra",
+         [&](SignRcc& tree, std::uint8_t ip) {
+             return VetraConfigurationText(tree, catalogue, "site.TMP", "", ip, InputSource::Database, moment);
+         }},
+        {"Nardel", [&](SignRcc& tree, std::uint8_t ip) { return NardelConfigurationText(tree, catalogue, ip); }},
+        {"Nardel IP", [](SignRcc& tree, std::uint8_t) { return NardelIpConfigurationText(tree); }},
+        {"TQ40 RDK",
+         [&](SignRcc& tree, std::uint8_t ip) {
+             return TQ40ConfigurationText(tree, catalogue, "site.TMP", ip, moment);
+         }},
+    };
+    TempDir folder;
+    double worst = 0;
+    for (const Writer& writer : writers)
+        for (std::uint8_t ipConfig : {0, 1})
+            worst = std::max(worst, Run(rcc, writer, ipConfig, folder));
+    std::printf("%d devices: the slowest text %.2f times its plain write (target %.1f)\n", devices, worst, kTarget);
+    return worst <= kTarget ? 0 : 1;
+}
