@@ -2,17 +2,9 @@
 
 #include "configuration/LevelKeys.h"
 
-namespace {
+#include <algorithm>
 
-// The indicator settings of an MS3 or MS4 sign; null for any other device.
-const AttachedIndicator* SignIndicator(const Qelm2Device& device)
-{
-    if (auto* ms3 = dynamic_cast<const MS3Sign*>(&device))
-        return ms3;
-    if (auto* ms4 = dynamic_cast<const MS4Sign*>(&device))
-        return ms4;
-    return nullptr;
-}
+namespace {
 
 std::int32_t EmiType(const AttachedIndicator& indicator)
 {
@@ -21,6 +13,14 @@ std::int32_t EmiType(const AttachedIndicator& indicator)
     std::string ipAddress;
     indicator.GetEmiSettings(address, type, ipAddress, port);
     return type;
+}
+
+// Where a device stands in the key order of the device map: its four address
+// bytes in turn.
+std::uint32_t KeyOrder(const Qelm2Device& device)
+{
+    return std::uint32_t {device.GetControlOfficeAddress()} << 24 | std::uint32_t {device.GetLccAddress()} << 16
+           | std::uint32_t {device.GetTransponderAddress()} << 8 | device.GetDeviceAddress();
 }
 
 } // namespace
@@ -32,6 +32,7 @@ SignTransponder::~SignTransponder()
 
 void SignTransponder::Clear()
 {
+    m_signs.clear();
     m_devices.Clear();
     m_sigSites.Clear();
 }
@@ -41,10 +42,22 @@ bool SignTransponder::AddDevice(Qelm2Device* device)
     return device && m_devices.Add(AddressKey(*device), device);
 }
 
+bool SignTransponder::AddSign(Qelm2Device* sign, const AttachedIndicator* indicator)
+{
+    if (!AddDevice(sign))
+        return false;
+    std::vector<Sign>& signs = m_signs[sign->GetGeographicAddress()];
+    const std::uint32_t order = KeyOrder(*sign);
+    const auto after = std::find_if(signs.begin(), signs.end(),
+                                    [order](const Sign& held) { return KeyOrder(*held.device) > order; });
+    signs.insert(after, {sign, indicator});
+    return true;
+}
+
 bool SignTransponder::AddMatrixIndicator(MatrixIndicator* device) { return AddDevice(device); }
 bool SignTransponder::AddMessageSign(MessageSign* device) { return AddDevice(device); }
-bool SignTransponder::AddMS3Sign(MS3Sign* device) { return AddDevice(device); }
-bool SignTransponder::AddMS4Sign(MS4Sign* device) { return AddDevice(device); }
+bool SignTransponder::AddMS3Sign(MS3Sign* device) { return AddSign(device, device); }
+bool SignTransponder::AddMS4Sign(MS4Sign* device) { return AddSign(device, device); }
 bool SignTransponder::AddVariMessageSign(VariMessageSign* device) { return AddDevice(device); }
 bool SignTransponder::AddCIESign(CIESign* device) { return AddDevice(device); }
 bool SignTransponder::AddTunnelDevice(TunnelDevice* device) { return AddDevice(device); }
@@ -70,17 +83,25 @@ SigSite* SignTransponder::FindSigSite(const std::string& geographicAddress) cons
 
 Qelm2Device* SignTransponder::FindMS3OrMS4Sign(const std::string& geographicAddress, bool nameOnly) const
 {
-    for (Qelm2Device* device : m_devices) {
-        const AttachedIndicator* sign = SignIndicator(*device);
-        if (!sign || device->GetGeographicAddress() != geographicAddress)
-            continue;
-        if (nameOnly || EmiType(*sign) > 0)
-            return device;
-    }
+    const auto found = m_signs.find(geographicAddress);
+    if (found == m_signs.end())
+        return nullptr;
+    for (const Sign& sign : found->second)
+        if (nameOnly || EmiType(*sign.indicator) > 0)
+            return sign.device;
     return nullptr;
 }
 
 void SignTransponder::RemoveDevice(Qelm2Device* device)
 {
+    // Only a sign that this transponder holds is in its index.
+    if (AttachedIndicatorOf(device)) {
+        const auto found = m_signs.find(device->GetGeographicAddress());
+        if (found != m_signs.end()) {
+            std::erase_if(found->second, [device](const Sign& sign) { return sign.device == device; });
+            if (found->second.empty())
+                m_signs.erase(found);
+        }
+    }
     m_devices.Remove(device);
 }
