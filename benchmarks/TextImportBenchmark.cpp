@@ -6,9 +6,10 @@
 // Last, 5,000 records of each file go to one transponder, more than its
 // device address byte can tell apart: every indicator then looks for its sign
 // among the most devices a transponder can hold. Each time is the median of
-// five runs, import and tokenizer in turn. The import should take at most 3
-// times the tokenizer, and its cost per record should not grow with the
-// file: the exit status is 1 when a target is missed.
+// 11 runs, import and tokenizer in turn. The import should take at most 3
+// times the tokenizer (the median of the runs' ratios), and its cost per
+// record should not grow with the file: the exit status is 1 when a target
+// is missed.
 //   text_import_benchmark [records ...]
 
 #include "configuration/FileTokenizer.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 11;
 constexpr double kTargetRatio = 3.0;
 // The cost per record at the largest size, and on the one full transponder,
 // against the smallest size.
@@ -109,17 +110,19 @@ std::size_t ReadTokens(const std::string& file)
     return count;
 }
 
+// The median times, and the median of the runs' ratios: each run times the
+// import and the tokenizer one right after the other, so that a drift in the
+// machine's speed moves both.
 struct Figures {
-    double tokenizer = 0, import = 0;
+    double tokenizer = 0, import = 0, ratio = 0;
     double MicrosecondsPerRecord(int records) const { return import * 1e6 / (2.0 * records); }
-    double Ratio() const { return import / tokenizer; }
 };
 
 // Runs the import and the tokenizer in turn; false when the import failed.
 bool Time(const TempDir& folder, SignInfo& catalogue, Figures& figures)
 {
     const std::string mss = folder.File("DEVICE.MSS"), sig = folder.File("DEVICE.SIG");
-    std::vector<double> tokenizer, import;
+    std::vector<double> tokenizer, import, ratios;
     bool imported = true;
     for (int run = 0; run < kRuns; ++run) {
         auto start = Clock::now();
@@ -132,8 +135,9 @@ bool Time(const TempDir& folder, SignInfo& catalogue, Figures& figures)
         imported = form.ImportMssFile(mss) && form.ImportSigFile(sig) && imported;
         import.push_back(Seconds(start));
         imported = imported && form.Errors().empty();
+        ratios.push_back(import.back() / tokenizer.back());
     }
-    figures = {Median(tokenizer), Median(import)};
+    figures = {Median(tokenizer), Median(import), Median(ratios)};
     return imported;
 }
 
@@ -148,7 +152,7 @@ bool Run(SignInfo& catalogue, int records, bool oneTransponder, Figures& figures
     std::printf("%7d + %7d records%s, %5.2f MB: tokenizer %.4f s, import %.4f s%s (%.2f us per record), "
                 "%.2f times the tokenizer (target %.1f)\n",
                 records, records, oneTransponder ? " on one transponder" : "", megabytes, figures.tokenizer,
-                figures.import, imported ? "" : " FAILED", figures.MicrosecondsPerRecord(records), figures.Ratio(),
+                figures.import, imported ? "" : " FAILED", figures.MicrosecondsPerRecord(records), figures.ratio,
                 kTargetRatio);
     return imported;
 }
@@ -176,13 +180,13 @@ int main(int argc, char** argv)
     bool met = true;
     Figures first, figures;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        met = Run(catalogue, sizes[i], false, figures) && figures.Ratio() <= kTargetRatio && met;
+        met = Run(catalogue, sizes[i], false, figures) && figures.ratio <= kTargetRatio && met;
         if (i == 0)
             first = figures;
     }
     const double growth =
         figures.MicrosecondsPerRecord(sizes.back()) / first.MicrosecondsPerRecord(sizes.front());
-    met = Run(catalogue, kOneTransponderRecords, true, figures) && figures.Ratio() <= kTargetRatio && met;
+    met = Run(catalogue, kOneTransponderRecords, true, figures) && figures.ratio <= kTargetRatio && met;
     const double fullGrowth =
         figures.MicrosecondsPerRecord(kOneTransponderRecords) / first.MicrosecondsPerRecord(sizes.front());
     std::printf("cost per record: %.2f times at the largest size, %.2f times on one transponder, "

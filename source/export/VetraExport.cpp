@@ -70,13 +70,21 @@ bool IsVetraKind(DeviceKind kind)
     }
 }
 
-void AppendAddress(ExportText& text, std::uint8_t address, const std::string& ipAddress, std::int32_t port,
-                   bool ip)
+// The device address byte in decimal over RS485, "ip:port" over IP.
+void AppendAddress(ExportText& text, const Qelm2Device& device, bool ip)
 {
     if (ip)
-        AppendIpAndPort(text, ipAddress, port);
+        AppendIpAndPort(text, device.GetIpAddress(), device.GetPort());
     else
-        text.Append(Decimal{address});
+        text.Append(Decimal{device.GetDeviceAddress()});
+}
+
+void AppendEmiAddress(ExportText& text, const EmiSettings& emi, bool ip)
+{
+    if (ip)
+        AppendIpAndPort(text, emi.ipAddress, emi.port);
+    else
+        text.Append(Decimal{emi.address});
 }
 
 void AppendDeviceLine(ExportText& text, const Qelm2Device& device, CatalogueTexts& catalogue, bool ip)
@@ -90,11 +98,11 @@ void AppendDeviceLine(ExportText& text, const Qelm2Device& device, CatalogueText
     if (v.kind == DeviceKind::CIESign)
         text.Append(", ", CieModeText(v.cieMode));
     text.Append(", ");
-    AppendAddress(text, device.GetDeviceAddress(), device.GetIpAddress(), device.GetPort(), ip);
+    AppendAddress(text, device, ip);
     // An MS3 sign writes its indicator fields even with none attached.
     if (v.kind == DeviceKind::MS3Sign || (v.kind == DeviceKind::MS4Sign && v.emi.address != 0)) {
         text.Append(", ", catalogue.QnlMnemonic(v.emi.type), ", ");
-        AppendAddress(text, v.emi.address, v.emi.ipAddress, v.emi.port, ip);
+        AppendEmiAddress(text, v.emi, ip);
     }
     text.Line(", ", device.GetGeographicAddress(), ", ", NotSpecifiedText);
 }
