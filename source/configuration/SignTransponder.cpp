@@ -46,11 +46,7 @@ bool SignTransponder::AddSign(Qelm2Device* sign, const AttachedIndicator* indica
 {
     if (!AddDevice(sign))
         return false;
-    std::vector<Sign>& signs = m_signs[sign->GetGeographicAddress()];
-    const std::uint32_t order = KeyOrder(*sign);
-    const auto after = std::find_if(signs.begin(), signs.end(),
-                                    [order](const Sign& held) { return KeyOrder(*held.device) > order; });
-    signs.insert(after, {sign, indicator});
+    m_signs.emplace(sign->GetGeographicAddress(), Sign {sign, indicator});
     return true;
 }
 
@@ -83,24 +79,27 @@ SigSite* SignTransponder::FindSigSite(const std::string& geographicAddress) cons
 
 Qelm2Device* SignTransponder::FindMS3OrMS4Sign(const std::string& geographicAddress, bool nameOnly) const
 {
-    const auto found = m_signs.find(geographicAddress);
-    if (found == m_signs.end())
-        return nullptr;
-    for (const Sign& sign : found->second)
-        if (nameOnly || EmiType(*sign.indicator) > 0)
-            return sign.device;
-    return nullptr;
+    // Of the signs at that address, the first in key order that counts.
+    Qelm2Device* found = nullptr;
+    const auto [first, last] = m_signs.equal_range(geographicAddress);
+    for (auto position = first; position != last; ++position) {
+        const Sign& sign = position->second;
+        if ((!found || KeyOrder(*sign.device) < KeyOrder(*found)) && (nameOnly || EmiType(*sign.indicator) > 0))
+            found = sign.device;
+    }
+    return found;
 }
 
 void SignTransponder::RemoveDevice(Qelm2Device* device)
 {
     // Only a sign that this transponder holds is in its index.
     if (AttachedIndicatorOf(device)) {
-        const auto found = m_signs.find(device->GetGeographicAddress());
-        if (found != m_signs.end()) {
-            std::erase_if(found->second, [device](const Sign& sign) { return sign.device == device; });
-            if (found->second.empty())
-                m_signs.erase(found);
+        const auto [first, last] = m_signs.equal_range(device->GetGeographicAddress());
+        for (auto position = first; position != last; ++position) {
+            if (position->second.device == device) {
+                m_signs.erase(position);
+                break;
+            }
         }
     }
     m_devices.Remove(device);

@@ -18,7 +18,6 @@
 
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 class SignTransponder : public Qelm2Device {
 public:
@@ -72,7 +71,6 @@ private:
 
     DeviceMap<Qelm2Device> m_devices;
     DeviceMap<SigSite> m_sigSites;
-    // The MS3 and MS4 signs of m_devices by geographic address, those of one
-    // address in the devices' key order.
-    std::unordered_map<std::string, std::vector<Sign>> m_signs;
+    // The MS3 and MS4 signs of m_devices by geographic address.
+    std::unordered_multimap<std::string, Sign> m_signs;
 };
