@@ -4,7 +4,9 @@
 // prints the time to build the text, and to write it, against a plain write of
 // the same bytes to a new file, without and with a flush to the disk, each
 // the median of 15 runs. The text and its write should take at most 2.5 times
-// the flushed plain write: the exit status is 1 when a writer takes more.
+// the flushed plain write (the median of 15 paired runs): the exit status is 1
+// when a writer takes more. That ratio depends on how fast the disk flushes;
+// the text against the plain write without flush is printed beside it.
 //   sign_writer_benchmark [devices]
 
 #include "configuration/SignInfo.h"
@@ -122,26 +124,33 @@ struct Writer {
 };
 
 // The ratio of the text and its write to the flushed plain write; above the
-// target when a write failed. One text is built first and not counted, so
-// that every writer runs on a tree its walks have met before.
+// target when a write failed. The texts are built first, one not counted, so
+// that every writer runs on a tree its walks have met before. The writer's
+// write and the flushed plain write then take turns, and the ratio is the
+// median of the turns', so that a disk whose speed drifts moves both.
 double Run(SignRcc& rcc, const Writer& writer, std::uint8_t ipConfig, const TempDir& folder)
 {
     std::optional<std::string> text = writer.text(rcc, ipConfig);
     if (!text)
         return kTarget + 1;
     const double build = MedianSeconds(kRuns, [&] { text = writer.text(rcc, ipConfig); });
+    const double plain = MedianSeconds(kRuns, [&] { PlainWrite(folder.File("plain.bin"), *text, false); });
+    std::vector<double> writes, flushedWrites, ratios;
     bool written = true;
-    const std::string file = folder.File("export.cfg");
-    const double write = MedianSeconds(kRuns, [&] { written = WriteExportFile(file, text) && written; });
-    const double plain =
-        MedianSeconds(kRuns, [&] { written = PlainWrite(folder.File("plain.bin"), *text, false) && written; });
-    const double flushed =
-        MedianSeconds(kRuns, [&] { written = PlainWrite(folder.File("plain.bin"), *text, true) && written; });
-    const double ratio = (build + write) / flushed;
+    for (int run = 0; run < kRuns; ++run) {
+        auto start = Clock::now();
+        written = WriteExportFile(folder.File("export.cfg"), text) && written;
+        writes.push_back(Seconds(start));
+        start = Clock::now();
+        written = PlainWrite(folder.File("flushed.bin"), *text, true) && written;
+        flushedWrites.push_back(Seconds(start));
+        ratios.push_back((build + writes.back()) / flushedWrites.back());
+    }
+    const double ratio = Median(ratios);
     std::printf("%-9s %-5s %5.2f MB: text %.4f s%s, write %.4f s; plain write %.4f s, flushed %.4f s; "
                 "text and write %.2f times the flushed plain write (target %.1f); text %.2f times the plain write\n",
                 writer.name, ipConfig ? "IP" : "RS485", static_cast<double>(text->size()) / 1e6, build,
-                written ? "" : " FAILED", write, plain, flushed, ratio, kTarget, build / plain);
+                written ? "" : " FAILED", Median(writes), plain, Median(flushedWrites), ratio, kTarget, build / plain);
     return written ? ratio : kTarget + 1;
 }
 

@@ -161,9 +161,9 @@ bool IsNardelKind(DeviceKind kind)
     }
 }
 
-// About what a section takes, and the section of an indicator that a sign
-// carries, so that the text is built in one buffer.
-constexpr std::size_t kSectionBytes = 224, kEmiSectionBytes = 224;
+// About what a device takes on average, a sign with its indicator's section
+// about twice as much, so that the text is built in one buffer.
+constexpr std::size_t kDeviceBytes = 224;
 
 } // namespace
 
@@ -173,7 +173,7 @@ std::optional<std::string> NardelConfigurationText(SignRcc& rcc, const SignInfo&
     if (!devices)
         return std::nullopt;
     ExportText text;
-    text.Reserve((kSectionBytes + kEmiSectionBytes / 2) * devices->size());
+    text.Reserve(kDeviceBytes * devices->size());
     CatalogueTexts catalogue(signInfo);
     // A device the simulator does not know gets no section.
     for (const Qelm2Device* device : *devices) {
