@@ -2,8 +2,6 @@
 
 #include "configuration/LevelKeys.h"
 
-#include <algorithm>
-
 namespace {
 
 std::int32_t EmiType(const AttachedIndicator& indicator)
