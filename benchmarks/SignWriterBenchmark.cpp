@@ -3,7 +3,7 @@
 // settings, 200 to a transponder, over the RS485 and the IP link. For each it
 // prints the time to build the text, and to write it, against a plain write of
 // the same bytes to a new file, without and with a flush to the disk, each
-// the median of 15 runs. The text and its write should take at most 2.5 times
+// the median of 15 runs (the texts of all the writers built in turn). The text and its write should take at most 2.5 times
 // the flushed plain write (the median of 15 paired runs): the exit status is 1
 // when a writer takes more. That ratio depends on how fast the disk flushes;
 // the text against the plain write without flush is printed beside it.
@@ -123,34 +123,57 @@ struct Writer {
     TextOf text;
 };
 
-// The ratio of the text and its write to the flushed plain write; above the
-// target when a write failed. The texts are built first, one not counted, so
-// that every writer runs on a tree its walks have met before. The writer's
-// write and the flushed plain write then take turns, and the ratio is the
-// median of the turns', so that a disk whose speed drifts moves both.
-double Run(SignRcc& rcc, const Writer& writer, std::uint8_t ipConfig, const TempDir& folder)
+// One writer over one link, with its text and how long each build took.
+struct Case {
+    const Writer* writer;
+    std::uint8_t ipConfig;
+    std::optional<std::string> text;
+    std::vector<double> builds;
+};
+
+// Builds the text of every case in turn, round after round, so that a spell
+// of a busy machine slows all the writers alike, not the one timed then. One
+// round is not counted.
+void TimeTexts(SignRcc& rcc, std::vector<Case>& cases)
 {
-    std::optional<std::string> text = writer.text(rcc, ipConfig);
-    if (!text)
+    for (int run = 0; run <= kRuns; ++run) {
+        for (Case& c : cases) {
+            const auto start = Clock::now();
+            c.text = c.writer->text(rcc, c.ipConfig);
+            if (run > 0)
+                c.builds.push_back(Seconds(start));
+        }
+    }
+}
+
+// The ratio of the text and its write to the flushed plain write; above the
+// target when a write failed. The writer's write and the flushed plain write
+// take turns, and the ratio is the median of the turns', so that a disk whose
+// speed drifts moves both.
+double Report(const Case& c, const TempDir& folder)
+{
+    if (!c.text)
         return kTarget + 1;
-    const double build = MedianSeconds(kRuns, [&] { text = writer.text(rcc, ipConfig); });
-    const double plain = MedianSeconds(kRuns, [&] { PlainWrite(folder.File("plain.bin"), *text, false); });
+    const std::string& text = *c.text;
+    const double build = Median(c.builds);
+    const double plain = MedianSeconds(kRuns, [&] { PlainWrite(folder.File("plain.bin"), text, false); });
     std::vector<double> writes, flushedWrites, ratios;
     bool written = true;
     for (int run = 0; run < kRuns; ++run) {
         auto start = Clock::now();
-        written = WriteExportFile(folder.File("export.cfg"), text) && written;
+        written = WriteExportFile(folder.File("export.cfg"), c.text) && written;
         writes.push_back(Seconds(start));
         start = Clock::now();
-        written = PlainWrite(folder.File("flushed.bin"), *text, true) && written;
+        written = PlainWrite(folder.File("flushed.bin"), text, true) && written;
         flushedWrites.push_back(Seconds(start));
         ratios.push_back((build + writes.back()) / flushedWrites.back());
     }
     const double ratio = Median(ratios);
     std::printf("%-9s %-5s %5.2f MB: text %.4f s%s, write %.4f s; plain write %.4f s, flushed %.4f s; "
                 "text and write %.2f times the flushed plain write (target %.1f); text %.2f times the plain write\n",
-                writer.name, ipConfig ? "IP" : "RS485", static_cast<double>(text->size()) / 1e6, build,
-                written ? "" : " FAILED", Median(writes), plain, Median(flushedWrites), ratio, kTarget, build / plain);
+                c.writer->name, c.ipConfig ? "IP" : "RS485", static_cast<double>(text.size()) / 1e6, build,
+                written ? "" : " FAILED", Median(writes), plain, Median(flushedWrites), ratio, kTarget,
+                build / plain);
     return written ? ratio : kTarget + 1;
 }
 
@@ -182,11 +205,15 @@ int main(int argc, char** argv)
              return TQ40ConfigurationText(tree, catalogue, "site.TMP", ip, moment);
          }},
     };
-    TempDir folder;
-    double worst = 0;
+    std::vector<Case> cases;
     for (const Writer& writer : writers)
         for (std::uint8_t ipConfig : {0, 1})
-            worst = std::max(worst, Run(rcc, writer, ipConfig, folder));
+            cases.push_back({&writer, ipConfig, std::nullopt, {}});
+    TimeTexts(rcc, cases);
+    TempDir folder;
+    double worst = 0;
+    for (const Case& c : cases)
+        worst = std::max(worst, Report(c, folder));
     std::printf("%d devices: the slowest writer %.2f times the flushed plain write (target %.1f)\n", devices, worst,
                 kTarget);
     return worst <= kTarget ? 0 : 1;
