@@ -66,6 +66,7 @@ bool SignTransponder::AddSigSite(SigSite* site)
 
 Qelm2Device* SignTransponder::GetFirstDevice() { return m_devices.GetFirst(); }
 Qelm2Device* SignTransponder::GetNextDevice() { return m_devices.GetNext(); }
+std::int32_t SignTransponder::GetDeviceCount() const { return m_devices.Count(); }
 
 SigSite* SignTransponder::FindSigSite(const std::string& geographicAddress) const
 {

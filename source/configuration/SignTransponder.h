@@ -46,6 +46,8 @@ public:
     // The devices in ascending device address; signal sites are never walked.
     Qelm2Device* GetFirstDevice();
     Qelm2Device* GetNextDevice();
+    // How many devices the transponder holds, without a walk.
+    std::int32_t GetDeviceCount() const;
 
     // Geographic addresses match as whole texts, case-sensitive and untrimmed.
     SigSite* FindSigSite(const std::string& geographicAddress) const;

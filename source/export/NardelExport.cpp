@@ -169,18 +169,18 @@ constexpr std::size_t kDeviceBytes = 224;
 
 std::optional<std::string> NardelConfigurationText(SignRcc& rcc, const SignInfo& signInfo, std::uint8_t ipConfig)
 {
-    const auto devices = SelectedSignDevices(rcc);
-    if (!devices)
+    const auto transponders = SelectedSignTransponders(rcc);
+    if (!transponders)
         return std::nullopt;
     ExportText text;
-    text.Reserve(kDeviceBytes * devices->size());
+    text.Reserve(kDeviceBytes * DeviceCount(*transponders));
     CatalogueTexts catalogue(signInfo);
     // A device the simulator does not know gets no section.
-    for (const Qelm2Device* device : *devices) {
-        const SignDeviceValues values = ReadSignDevice(*device);
+    ForEachSelectedDevice(*transponders, [&](const Qelm2Device& device) {
+        const SignDeviceValues values = ReadSignDevice(device);
         if (IsNardelKind(values.kind))
-            AppendSignSection(text, *device, values, catalogue, ipConfig == 1);
-    }
+            AppendSignSection(text, device, values, catalogue, ipConfig == 1);
+    });
     return text.Take();
 }
 

@@ -9,11 +9,10 @@
 #include "configuration/SignInfo.h"
 #include "configuration/SignLcc.h"
 #include "configuration/SignRcc.h"
-#include "configuration/SignTransponder.h"
 #include "configuration/TunnelDevice.h"
 #include "configuration/VariMessageSign.h"
 
-std::optional<std::vector<Qelm2Device*>> SelectedSignDevices(SignRcc& rcc)
+std::optional<std::vector<SignTransponder*>> SelectedSignTransponders(SignRcc& rcc)
 {
     SignControlOffice* controlOffice = rcc.GetFirstControlOffice();
     while (controlOffice && !controlOffice->IsSelected())
@@ -25,19 +24,32 @@ std::optional<std::vector<Qelm2Device*>> SelectedSignDevices(SignRcc& rcc)
     if (!lcc)
         return std::nullopt;
 
-    std::vector<Qelm2Device*> devices;
+    std::vector<SignTransponder*> transponders;
     for (; lcc; lcc = controlOffice->GetNextLcc()) {
         if (!lcc->IsSelected())
             continue;
-        for (SignTransponder* tpr = lcc->GetFirstTransponder(); tpr; tpr = lcc->GetNextTransponder()) {
-            if (!tpr->IsSelected())
-                continue;
-            for (Qelm2Device* device = tpr->GetFirstDevice(); device; device = tpr->GetNextDevice()) {
-                if (device->IsSelected())
-                    devices.push_back(device);
-            }
-        }
+        for (SignTransponder* tpr = lcc->GetFirstTransponder(); tpr; tpr = lcc->GetNextTransponder())
+            if (tpr->IsSelected())
+                transponders.push_back(tpr);
     }
+    return transponders;
+}
+
+std::size_t DeviceCount(const std::vector<SignTransponder*>& transponders)
+{
+    std::size_t count = 0;
+    for (const SignTransponder* transponder : transponders)
+        count += static_cast<std::size_t>(transponder->GetDeviceCount());
+    return count;
+}
+
+std::optional<std::vector<Qelm2Device*>> SelectedSignDevices(SignRcc& rcc)
+{
+    const auto transponders = SelectedSignTransponders(rcc);
+    if (!transponders)
+        return std::nullopt;
+    std::vector<Qelm2Device*> devices;
+    ForEachSelectedDevice(*transponders, [&devices](Qelm2Device& device) { devices.push_back(&device); });
     return devices;
 }
 

@@ -5,6 +5,7 @@
 
 #include "configuration/Qelm2Device.h"
 #include "configuration/SignInfo.h"
+#include "configuration/SignTransponder.h"
 #include "export/Exportfile.h"
 
 #include <cstdint>
@@ -14,9 +15,26 @@
 #include <unordered_map>
 #include <vector>
 
-// The selected devices below the selected LCCs and transponders of the first
-// selected control office, each level in key order. No value when no file is
-// due: no control office is selected, or the first selected one has no LCC.
+// The selected transponders below the selected LCCs of the first selected
+// control office, each level in key order. No value when no file is due: no
+// control office is selected, or the first selected one has no LCC.
+std::optional<std::vector<SignTransponder*>> SelectedSignTransponders(SignRcc& rcc);
+// All the devices of those transponders, selected or not: about the most a
+// file may hold, known without a walk over the devices.
+std::size_t DeviceCount(const std::vector<SignTransponder*>& transponders);
+
+// Calls `visit` with each selected device of the transponders in key order,
+// so that a writer reads each device while the walk has just brought it in.
+template <class Visit>
+void ForEachSelectedDevice(const std::vector<SignTransponder*>& transponders, Visit visit)
+{
+    for (SignTransponder* transponder : transponders)
+        for (Qelm2Device* device = transponder->GetFirstDevice(); device; device = transponder->GetNextDevice())
+            if (device->IsSelected())
+                visit(*device);
+}
+
+// The selected devices of the selected transponders, as above.
 std::optional<std::vector<Qelm2Device*>> SelectedSignDevices(SignRcc& rcc);
 
 // The indicator an MS3 or MS4 sign carries as its EMI settings.

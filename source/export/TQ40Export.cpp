@@ -60,12 +60,12 @@ std::optional<std::string> TQ40ConfigurationText(SignRcc& rcc, const SignInfo& s
                                                  const std::string& sourceFile, std::uint8_t ipConfig,
                                                  const DateTime& importedOn)
 {
-    const auto devices = SelectedSignDevices(rcc);
-    if (!devices)
+    const auto transponders = SelectedSignTransponders(rcc);
+    if (!transponders)
         return std::nullopt;
     const bool ip = ipConfig == 1;
     ExportText text;
-    text.Reserve(kHeaderBytes + (ip ? kIpSectionBytes : kSectionBytes) * devices->size());
+    text.Reserve(kHeaderBytes + (ip ? kIpSectionBytes : kSectionBytes) * DeviceCount(*transponders));
     text.Line("; TQ40 Lanewise Tool");
     text.Line("; Example Device Configuration for an");
     text.Line(ip ? "; TCP/IP link of an IP Enabled Transponder" : "; RS-485 link of a Standard Transponder");
@@ -75,8 +75,8 @@ std::optional<std::string> TQ40ConfigurationText(SignRcc& rcc, const SignInfo& s
     text.Line();
 
     CatalogueTexts catalogue(signInfo);
-    for (const Qelm2Device* device : *devices)
-        AppendDeviceSection(text, *device, catalogue, ip);
+    ForEachSelectedDevice(*transponders,
+                          [&](const Qelm2Device& device) { AppendDeviceSection(text, device, catalogue, ip); });
 
     text.Line();
     text.Append("; End of File");

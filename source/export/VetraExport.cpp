@@ -114,11 +114,11 @@ std::optional<std::string> VetraConfigurationText(SignRcc& rcc, const SignInfo& 
                                                   std::uint8_t ipConfig, InputSource inputSource,
                                                   const DateTime& importedOn)
 {
-    const auto devices = SelectedSignDevices(rcc);
-    if (!devices)
+    const auto transponders = SelectedSignTransponders(rcc);
+    if (!transponders)
         return std::nullopt;
     ExportText text;
-    text.Reserve(kHeaderBytes + kDeviceLineBytes * devices->size());
+    text.Reserve(kHeaderBytes + kDeviceLineBytes * DeviceCount(*transponders));
     for (const char* line : Legend)
         text.Line(line);
     text.Line();
@@ -130,8 +130,8 @@ std::optional<std::string> VetraConfigurationText(SignRcc& rcc, const SignInfo& 
     text.Line();
 
     CatalogueTexts catalogue(signInfo);
-    for (const Qelm2Device* device : *devices)
-        AppendDeviceLine(text, *device, catalogue, ipConfig == 1);
+    ForEachSelectedDevice(*transponders,
+                          [&](const Qelm2Device& device) { AppendDeviceLine(text, device, catalogue, ipConfig == 1); });
 
     text.Line();
     text.Append("; End of File");

@@ -231,6 +231,7 @@ TEST(SignTransponder, FindMS3OrMS4Sign)
 TEST(SignTransponder, FindMS3OrMS4SignFollowsAddsAndRemovals)
 {
     SignTransponder transponder(10, 2, 5, 0, "");
+    EXPECT_EQ(transponder.GetDeviceCount(), 0);
     auto device = [&](const char* address, bool nameOnly) {
         Qelm2Device* sign = transponder.FindMS3OrMS4Sign(address, nameOnly);
         return sign ? sign->GetDeviceAddress() : 0;
@@ -273,10 +274,12 @@ TEST(SignTransponder, FindMS3OrMS4SignFollowsAddsAndRemovals)
     transponder.RemoveDevice(transponder.FindMS3OrMS4Sign("A", true));
     EXPECT_EQ(device("A", true), 0);
     EXPECT_EQ(WalkDevices(transponder), (std::vector<int>{2}));
+    EXPECT_EQ(transponder.GetDeviceCount(), 1);
 
     AddSign(transponder, &SignTransponder::AddMS3Sign, 3, "C", 1);
     transponder.Clear();
     EXPECT_EQ(device("C", true), 0);
+    EXPECT_EQ(transponder.GetDeviceCount(), 0);
     AddSign(transponder, &SignTransponder::AddMS4Sign, 3, "C", 1);
     EXPECT_EQ(device("C", false), 3);
 }
