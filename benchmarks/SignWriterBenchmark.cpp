@@ -3,10 +3,11 @@
 // settings, 200 to a transponder, over the RS485 and the IP link. For each it
 // prints the time to build the text, and to write it, against a plain write of
 // the same bytes to a new file, without and with a flush to the disk, each
-// the median of 15 runs (the texts of all the writers built in turn). The text and its write should take at most 2.5 times
-// the flushed plain write (the median of 15 paired runs): the exit status is 1
-// when a writer takes more. That ratio depends on how fast the disk flushes;
-// the text against the plain write without flush is printed beside it.
+// the median of 15 runs (the texts of all the writers built in turn). The
+// text and its write should take at most 2.5 times the flushed plain write
+// (the median of 15 paired runs): the exit status is 1 when a writer takes
+// more. That ratio depends on how fast the disk flushes; the text against the
+// plain write without flush is printed beside it.
 //   sign_writer_benchmark [devices]
 
 #include "configuration/SignInfo.h"

@@ -161,9 +161,10 @@ bool IsNardelKind(DeviceKind kind)
     }
 }
 
-// About what a device takes on average, a sign with its indicator's section
-// about twice as much, so that the text is built in one buffer.
-constexpr std::size_t kDeviceBytes = 224;
+// About what a device takes on average (a sign with its indicator's section
+// twice as much, a device the simulator does not know nothing), so that the
+// text is built in one buffer.
+constexpr std::size_t kDeviceBytes = 192;
 
 } // namespace
 

@@ -16,7 +16,7 @@ namespace {
 
 // About what the header and a device's section take, so that the text is
 // built in one buffer.
-constexpr std::size_t kHeaderBytes = 512, kSectionBytes = 64, kIpSectionBytes = 192;
+constexpr std::size_t kHeaderBytes = 512, kSectionBytes = 56, kIpSectionBytes = 192;
 
 std::string TypeText(const Qelm2Device& device, CatalogueTexts& catalogue)
 {

@@ -25,9 +25,9 @@ const char* const Legend[] = {
     "; Serial Number : string",
 };
 
-// About what the header and a device line take, so that the text is built
-// in one buffer.
-constexpr std::size_t kHeaderBytes = 1024, kDeviceLineBytes = 64;
+// About what the header and a device line take over each link, so that the
+// text is built in one buffer.
+constexpr std::size_t kHeaderBytes = 1024, kDeviceLineBytes = 48, kIpDeviceLineBytes = 64;
 
 // Characters from the fourth on, counted from 1; nothing when the text is
 // shorter.
@@ -118,7 +118,7 @@ std::optional<std::string> VetraConfigurationText(SignRcc& rcc, const SignInfo& 
     if (!transponders)
         return std::nullopt;
     ExportText text;
-    text.Reserve(kHeaderBytes + kDeviceLineBytes * DeviceCount(*transponders));
+    text.Reserve(kHeaderBytes + (ipConfig == 1 ? kIpDeviceLineBytes : kDeviceLineBytes) * DeviceCount(*transponders));
     for (const char* line : Legend)
         text.Line(line);
     text.Line();
