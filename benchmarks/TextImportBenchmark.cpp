@@ -124,7 +124,8 @@ bool Time(const TempDir& folder, SignInfo& catalogue, Figures& figures)
     const std::string mss = folder.File("DEVICE.MSS"), sig = folder.File("DEVICE.SIG");
     std::vector<double> tokenizer, import, ratios;
     bool imported = true;
-    for (int run = 0; run < kRuns; ++run) {
+    // The first run is not counted: it meets the files and the allocator cold.
+    for (int run = -1; run < kRuns; ++run) {
         auto start = Clock::now();
         volatile std::size_t bytes = ReadTokens(mss) + ReadTokens(sig);
         (void)bytes;
@@ -135,7 +136,12 @@ bool Time(const TempDir& folder, SignInfo& catalogue, Figures& figures)
         imported = form.ImportMssFile(mss) && form.ImportSigFile(sig) && imported;
         import.push_back(Seconds(start));
         imported = imported && form.Errors().empty();
-        ratios.push_back(import.back() / tokenizer.back());
+        if (run < 0) {
+            tokenizer.clear();
+            import.clear();
+        } else {
+            ratios.push_back(import.back() / tokenizer.back());
+        }
     }
     figures = {Median(tokenizer), Median(import), Median(ratios)};
     return imported;
