@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* kAny = nullptr;
 constexpr const char* kDigit = "0123456789";
-constexpr const char* kOctal = "01234567";
 constexpr const char* kZeroToFour = "01234";
 
 bool IsDigit(char c)
@@ -212,8 +211,10 @@ bool IsValidGeographicAddress(const std::string& text)
     };
     auto takeDigits = [&](std::size_t most) {
         std::size_t count = 0;
-        while (count < most && take(kDigit))
+        while (count < most && i < work.size() && IsDigit(work[i])) {
+            ++i;
             ++count;
+        }
         return count;
     };
     if (!take("ABM"))
@@ -235,11 +236,16 @@ bool IsValidElectronicAddress(const std::string& text, std::uint8_t& controlOffi
 {
     controlOffice = lcc = transponder = device = 0;
     const std::string_view work = TrimmedView(text);
-    constexpr const char* kPattern[13] = {
-        "0123", kOctal, kOctal, "/", "234567", "/", "0123", kOctal, kOctal, "/", "0123", kOctal, kOctal,
+    // Each position's characters, first to last.
+    constexpr char kPattern[13][2] = {
+        {'0', '3'}, {'0', '7'}, {'0', '7'}, {'/', '/'}, {'2', '7'}, {'/', '/'}, {'0', '3'},
+        {'0', '7'}, {'0', '7'}, {'/', '/'}, {'0', '3'}, {'0', '7'}, {'0', '7'},
     };
-    if (work.size() != 13 || !FitsRules(work, kPattern, 13))
+    if (work.size() != 13)
         return false;
+    for (std::size_t i = 0; i < 13; ++i)
+        if (work[i] < kPattern[i][0] || work[i] > kPattern[i][1])
+            return false;
     const std::uint8_t co = OctalDigitsValue(work.substr(0, 3));
     const auto lccValue = static_cast<std::uint8_t>(work[4] - '0');
     const std::uint8_t tpr = OctalDigitsValue(work.substr(6, 3));

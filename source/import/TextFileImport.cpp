@@ -54,13 +54,13 @@ public:
         if (!Next() || !Check(IsValidGeographicAddress(m_field), "geographic address"))
             return false;
         place.geographicAddress = m_field;
+        // The check reads the four bytes, as ParseElectronicAddress would
+        // from any text the check accepts.
         if (!Next()
             || !Check(IsValidElectronicAddress(m_field, place.controlOffice, place.lcc, place.transponder,
                                                place.device),
                       "electronic address"))
             return false;
-        FileTokenizer::ParseElectronicAddress(m_field, place.controlOffice, place.lcc, place.transponder,
-                                              place.device);
         if (!Next()) // not used
             return false;
         if (!Next() || !Check(ParseNumber(m_field, systems, 0, 0), "number of registered systems"))
