@@ -8,6 +8,8 @@ inline constexpr char AlmTypeText[] = "ALM";
 class ALM : public Qelm2Device {
 public:
     using Qelm2Device::Qelm2Device;
+    static constexpr DeviceKind kKind = DeviceKind::ALM;
+    DeviceKind GetKind() const override { return kKind; }
 
     std::string GetTypeText() const;
 };

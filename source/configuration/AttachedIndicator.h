@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+class Qelm2Device;
+
 class AttachedIndicator {
 public:
     // Replaces all four values.
@@ -25,3 +27,8 @@ private:
     std::string m_emiIpAddress;
     std::int32_t m_emiPort = 0;
 };
+
+// The indicator settings of an MS3 or MS4 sign, found by the kind the device
+// reports; null for a device of any other class, and for null.
+AttachedIndicator* AttachedIndicatorOf(Qelm2Device* device);
+const AttachedIndicator* AttachedIndicatorOf(const Qelm2Device* device);

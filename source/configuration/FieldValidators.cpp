@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* kAny = nullptr;
 constexpr const char* kDigit = "0123456789";
-constexpr const char* kOctal = "01234567";
 constexpr const char* kZeroToFour = "01234";
 
 bool IsDigit(char c)
@@ -18,9 +17,14 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// A loop of its own: the sets are a few characters, and the importers test
+// every character of every address they read.
 bool Contains(const char* set, char c)
 {
-    return std::string_view(set).find(c) != std::string_view::npos;
+    for (; *set; ++set)
+        if (*set == c)
+            return true;
+    return false;
 }
 
 // Each character of `text`, as far as it reaches, must be in the set given for
@@ -38,6 +42,28 @@ std::string Trimmed(const std::string& text)
     std::string copy = text;
     Trim(copy);
     return copy;
+}
+
+bool IsBlankOrTab(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The text without the TABs and blanks at either end, without a copy.
+std::string_view TrimmedView(const std::string& text)
+{
+    std::string_view view(text);
+    while (!view.empty() && IsBlankOrTab(view.front()))
+        view.remove_prefix(1);
+    while (!view.empty() && IsBlankOrTab(view.back()))
+        view.remove_suffix(1);
+    return view;
+}
+
+// Three characters that a pattern has accepted as octal digits.
+std::uint8_t OctalDigitsValue(std::string_view digits)
+{
+    return static_cast<std::uint8_t>((digits[0] - '0') << 6 | (digits[1] - '0') << 3 | (digits[2] - '0'));
 }
 
 std::string TrimmedUpper(const std::string& text)
@@ -97,10 +123,33 @@ const Tq40Family& Tq40FamilyOf(std::string_view text)
     return kTq40None;
 }
 
+// Up to nine decimal digits: the common case, read without the round trip
+// through text that guards longer numbers against overflow.
+bool ShortDecimal(std::string_view text, std::uint32_t& value)
+{
+    if (text.empty() || text.size() > 9)
+        return false;
+    std::uint32_t decimal = 0;
+    for (char c : text) {
+        if (!IsDigit(c))
+            return false;
+        decimal = decimal * 10u + static_cast<std::uint32_t>(c - '0');
+    }
+    value = decimal;
+    return true;
+}
+
+bool InRange(std::uint32_t value, std::uint32_t minimum, std::uint32_t maximum)
+{
+    return (minimum == 0 && maximum == 0) || (minimum <= value && value <= maximum);
+}
+
 } // namespace
 
 bool ParseNumber(const std::string& text, std::uint32_t& value, std::uint32_t minimum, std::uint32_t maximum)
 {
+    if (ShortDecimal(TrimmedView(text), value))
+        return InRange(value, minimum, maximum);
     const std::string work = TrimmedUpper(text);
     const std::size_t n = work.size();
     // Both readings are accumulated with wrap-around; writing the result back
@@ -135,9 +184,7 @@ bool ParseNumber(const std::string& text, std::uint32_t& value, std::uint32_t mi
         return false;
     }
     value = hexSuffix ? hex : decimal;
-    if (minimum != 0 || maximum != 0)
-        return minimum <= value && value <= maximum;
-    return true;
+    return InRange(value, minimum, maximum);
 }
 
 bool ParseBool(const std::string& text, bool& value)
@@ -151,7 +198,7 @@ bool ParseBool(const std::string& text, bool& value)
 
 bool IsValidGeographicAddress(const std::string& text)
 {
-    const std::string work = Trimmed(text);
+    const std::string_view work = TrimmedView(text);
     if (work.size() < 8 || work.size() > 12)
         return false;
     std::size_t i = 0;
@@ -164,8 +211,10 @@ bool IsValidGeographicAddress(const std::string& text)
     };
     auto takeDigits = [&](std::size_t most) {
         std::size_t count = 0;
-        while (count < most && take(kDigit))
+        while (count < most && i < work.size() && IsDigit(work[i])) {
+            ++i;
             ++count;
+        }
         return count;
     };
     if (!take("ABM"))
@@ -186,16 +235,21 @@ bool IsValidElectronicAddress(const std::string& text, std::uint8_t& controlOffi
                               std::uint8_t& transponder, std::uint8_t& device)
 {
     controlOffice = lcc = transponder = device = 0;
-    const std::string work = Trimmed(text);
-    constexpr const char* kPattern[13] = {
-        "0123", kOctal, kOctal, "/", "234567", "/", "0123", kOctal, kOctal, "/", "0123", kOctal, kOctal,
+    const std::string_view work = TrimmedView(text);
+    // Each position's characters, first to last.
+    constexpr char kPattern[13][2] = {
+        {'0', '3'}, {'0', '7'}, {'0', '7'}, {'/', '/'}, {'2', '7'}, {'/', '/'}, {'0', '3'},
+        {'0', '7'}, {'0', '7'}, {'/', '/'}, {'0', '3'}, {'0', '7'}, {'0', '7'},
     };
-    if (work.size() != 13 || !FitsRules(work, kPattern, 13))
+    if (work.size() != 13)
         return false;
-    const std::uint8_t co = OctalTextToByte(work.substr(0, 3));
+    for (std::size_t i = 0; i < 13; ++i)
+        if (work[i] < kPattern[i][0] || work[i] > kPattern[i][1])
+            return false;
+    const std::uint8_t co = OctalDigitsValue(work.substr(0, 3));
     const auto lccValue = static_cast<std::uint8_t>(work[4] - '0');
-    const std::uint8_t tpr = OctalTextToByte(work.substr(6, 3));
-    const std::uint8_t dev = OctalTextToByte(work.substr(10, 3));
+    const std::uint8_t tpr = OctalDigitsValue(work.substr(6, 3));
+    const std::uint8_t dev = OctalDigitsValue(work.substr(10, 3));
     // The last two octal digits of the transponder and device addresses.
     const int tprLow = tpr & 077;
     const int devLow = dev & 077;

@@ -9,6 +9,8 @@ inline constexpr char IntelligentIndicatorTypeText[] = "94xx";
 class IntelligentIndicator : public Qelm2Device {
 public:
     using Qelm2Device::Qelm2Device;
+    static constexpr DeviceKind kKind = DeviceKind::IntelligentIndicator;
+    DeviceKind GetKind() const override { return kKind; }
 
     // Called once by the signal importer after construction; nothing to set up.
     void Init();

@@ -7,6 +7,8 @@
 class MS3Sign : public Qelm2Device, public AttachedIndicator {
 public:
     using Qelm2Device::Qelm2Device;
+    static constexpr DeviceKind kKind = DeviceKind::MS3Sign;
+    DeviceKind GetKind() const override { return kKind; }
 
     // Also derives db1 and db2 from the line count (2 and 3 lines); any other
     // count keeps the bytes held before.

@@ -7,6 +7,8 @@
 class MS4Sign : public Qelm2Device, public AttachedIndicator {
 public:
     using Qelm2Device::Qelm2Device;
+    static constexpr DeviceKind kKind = DeviceKind::MS4Sign;
+    DeviceKind GetKind() const override { return kKind; }
 
     // Also derives db1 and db2 from the line count (2 and 4 lines); any other
     // count keeps the bytes held before.

@@ -6,6 +6,8 @@
 class MatrixIndicator : public Qelm2Device {
 public:
     using Qelm2Device::Qelm2Device;
+    static constexpr DeviceKind kKind = DeviceKind::MatrixIndicator;
+    DeviceKind GetKind() const override { return kKind; }
 
     void SetSettings(std::int32_t type, std::uint8_t db1, std::uint8_t db2);
     void GetSettings(std::int32_t& type, std::uint8_t& db1, std::uint8_t& db2) const;

@@ -6,6 +6,8 @@
 class MessageSign : public Qelm2Device {
 public:
     using Qelm2Device::Qelm2Device;
+    static constexpr DeviceKind kKind = DeviceKind::MessageSign;
+    DeviceKind GetKind() const override { return kKind; }
 
     void SetSettings(std::int32_t type, std::uint8_t lanternOverride, std::uint8_t db1, std::uint8_t db2,
                      std::int32_t lineCount);

@@ -8,6 +8,8 @@ inline constexpr char MetTypeText[] = "MET";
 class MetDetector : public Qelm2Device {
 public:
     using Qelm2Device::Qelm2Device;
+    static constexpr DeviceKind kKind = DeviceKind::MetDetector;
+    DeviceKind GetKind() const override { return kKind; }
 
     std::string GetTypeText() const;
 };

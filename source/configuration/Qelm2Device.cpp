@@ -48,3 +48,4 @@ std::string Qelm2Device::GetIpAddress() const { return m_ipAddress; }
 std::int32_t Qelm2Device::GetPort() const { return m_port; }
 std::string Qelm2Device::GetGateway() const { return m_gateway; }
 std::string Qelm2Device::GetSubnetMask() const { return m_subnetMask; }
+DeviceKind Qelm2Device::GetKind() const { return DeviceKind::Node; }

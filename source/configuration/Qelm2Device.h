@@ -5,6 +5,25 @@
 #include <cstdint>
 #include <string>
 
+// The class of a node, as the node reports it, so that the users of the
+// signalling-side tree tell its devices apart without a run-time class test.
+// Every other node (the containers of both trees, the outstations and sites
+// of the detection side) is a Node.
+enum class DeviceKind : std::uint8_t {
+    Node,
+    MatrixIndicator,
+    MessageSign,
+    MS3Sign,
+    MS4Sign,
+    VariMessageSign,
+    CIESign,
+    TunnelDevice,
+    ALM,
+    MetDetector,
+    IntelligentIndicator,
+    SigSite,
+};
+
 class Qelm2Device {
 public:
     Qelm2Device(std::uint8_t controlOffice, std::uint8_t lcc, std::uint8_t transponder, std::uint8_t device,
@@ -32,6 +51,9 @@ public:
     virtual std::string GetGateway() const;
     virtual std::string GetSubnetMask() const;
 
+    // Overridden by each device class with its own kind.
+    virtual DeviceKind GetKind() const;
+
 private:
     std::uint8_t m_coAddress;
     std::uint8_t m_lccAddress;
@@ -44,3 +66,17 @@ private:
     std::string m_gateway;
     std::string m_subnetMask;
 };
+
+// The node as the device class `Device`, or null when it is of another class:
+// a test of the kind the node reports.
+template <class Device>
+Device* As(Qelm2Device* node)
+{
+    return node && node->GetKind() == Device::kKind ? static_cast<Device*>(node) : nullptr;
+}
+
+template <class Device>
+const Device* As(const Qelm2Device* node)
+{
+    return node && node->GetKind() == Device::kKind ? static_cast<const Device*>(node) : nullptr;
+}

@@ -7,6 +7,8 @@
 class SigSite : public Qelm2Device {
 public:
     using Qelm2Device::Qelm2Device;
+    static constexpr DeviceKind kKind = DeviceKind::SigSite;
+    DeviceKind GetKind() const override { return kKind; }
 
     void SetIntelligentInd(bool intelligentInd);
     void GetIntelligentInd(bool& intelligentInd) const;

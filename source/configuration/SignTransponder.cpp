@@ -4,16 +4,6 @@
 
 namespace {
 
-// The indicator settings of an MS3 or MS4 sign; null for any other device.
-const AttachedIndicator* SignIndicator(const Qelm2Device& device)
-{
-    if (auto* ms3 = dynamic_cast<const MS3Sign*>(&device))
-        return ms3;
-    if (auto* ms4 = dynamic_cast<const MS4Sign*>(&device))
-        return ms4;
-    return nullptr;
-}
-
 std::int32_t EmiType(const AttachedIndicator& indicator)
 {
     std::uint8_t address;
@@ -21,6 +11,14 @@ std::int32_t EmiType(const AttachedIndicator& indicator)
     std::string ipAddress;
     indicator.GetEmiSettings(address, type, ipAddress, port);
     return type;
+}
+
+// Where a device stands in the key order of the device map: its four address
+// bytes in turn.
+std::uint32_t KeyOrder(const Qelm2Device& device)
+{
+    return std::uint32_t {device.GetControlOfficeAddress()} << 24 | std::uint32_t {device.GetLccAddress()} << 16
+           | std::uint32_t {device.GetTransponderAddress()} << 8 | device.GetDeviceAddress();
 }
 
 } // namespace
@@ -32,6 +30,7 @@ SignTransponder::~SignTransponder()
 
 void SignTransponder::Clear()
 {
+    m_signs.clear();
     m_devices.Clear();
     m_sigSites.Clear();
 }
@@ -41,10 +40,18 @@ bool SignTransponder::AddDevice(Qelm2Device* device)
     return device && m_devices.Add(AddressKey(*device), device);
 }
 
+bool SignTransponder::AddSign(Qelm2Device* sign, const AttachedIndicator* indicator)
+{
+    if (!AddDevice(sign))
+        return false;
+    m_signs.emplace(sign->GetGeographicAddress(), Sign {sign, indicator});
+    return true;
+}
+
 bool SignTransponder::AddMatrixIndicator(MatrixIndicator* device) { return AddDevice(device); }
 bool SignTransponder::AddMessageSign(MessageSign* device) { return AddDevice(device); }
-bool SignTransponder::AddMS3Sign(MS3Sign* device) { return AddDevice(device); }
-bool SignTransponder::AddMS4Sign(MS4Sign* device) { return AddDevice(device); }
+bool SignTransponder::AddMS3Sign(MS3Sign* device) { return AddSign(device, device); }
+bool SignTransponder::AddMS4Sign(MS4Sign* device) { return AddSign(device, device); }
 bool SignTransponder::AddVariMessageSign(VariMessageSign* device) { return AddDevice(device); }
 bool SignTransponder::AddCIESign(CIESign* device) { return AddDevice(device); }
 bool SignTransponder::AddTunnelDevice(TunnelDevice* device) { return AddDevice(device); }
@@ -59,6 +66,7 @@ bool SignTransponder::AddSigSite(SigSite* site)
 
 Qelm2Device* SignTransponder::GetFirstDevice() { return m_devices.GetFirst(); }
 Qelm2Device* SignTransponder::GetNextDevice() { return m_devices.GetNext(); }
+std::int32_t SignTransponder::GetDeviceCount() const { return m_devices.Count(); }
 
 SigSite* SignTransponder::FindSigSite(const std::string& geographicAddress) const
 {
@@ -70,17 +78,28 @@ SigSite* SignTransponder::FindSigSite(const std::string& geographicAddress) cons
 
 Qelm2Device* SignTransponder::FindMS3OrMS4Sign(const std::string& geographicAddress, bool nameOnly) const
 {
-    for (Qelm2Device* device : m_devices) {
-        const AttachedIndicator* sign = SignIndicator(*device);
-        if (!sign || device->GetGeographicAddress() != geographicAddress)
-            continue;
-        if (nameOnly || EmiType(*sign) > 0)
-            return device;
+    // Of the signs at that address, the first in key order that counts.
+    Qelm2Device* found = nullptr;
+    const auto [first, last] = m_signs.equal_range(geographicAddress);
+    for (auto position = first; position != last; ++position) {
+        const Sign& sign = position->second;
+        if ((!found || KeyOrder(*sign.device) < KeyOrder(*found)) && (nameOnly || EmiType(*sign.indicator) > 0))
+            found = sign.device;
     }
-    return nullptr;
+    return found;
 }
 
 void SignTransponder::RemoveDevice(Qelm2Device* device)
 {
+    // Only a sign that this transponder holds is in its index.
+    if (AttachedIndicatorOf(device)) {
+        const auto [first, last] = m_signs.equal_range(device->GetGeographicAddress());
+        for (auto position = first; position != last; ++position) {
+            if (position->second.device == device) {
+                m_signs.erase(position);
+                break;
+            }
+        }
+    }
     m_devices.Remove(device);
 }

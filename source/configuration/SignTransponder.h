@@ -17,6 +17,7 @@
 #include "configuration/VariMessageSign.h"
 
 #include <string>
+#include <unordered_map>
 
 class SignTransponder : public Qelm2Device {
 public:
@@ -45,11 +46,16 @@ public:
     // The devices in ascending device address; signal sites are never walked.
     Qelm2Device* GetFirstDevice();
     Qelm2Device* GetNextDevice();
+    // How many devices the transponder holds, without a walk.
+    std::int32_t GetDeviceCount() const;
 
     // Geographic addresses match as whole texts, case-sensitive and untrimmed.
     SigSite* FindSigSite(const std::string& geographicAddress) const;
     // The MS3 or MS4 sign at that geographic address with the lowest device
     // address; unless nameOnly, only a sign with an indicator attached counts.
+    // The signs are kept by geographic address as they are added, so that
+    // finding one takes the same time however many devices the transponder
+    // holds.
     Qelm2Device* FindMS3OrMS4Sign(const std::string& geographicAddress, bool nameOnly) const;
 
     // Destroys that very device if this transponder holds it, and then ends
@@ -58,7 +64,15 @@ public:
 
 private:
     bool AddDevice(Qelm2Device* device);
+    bool AddSign(Qelm2Device* sign, const AttachedIndicator* indicator);
+
+    struct Sign {
+        Qelm2Device* device;
+        const AttachedIndicator* indicator;
+    };
 
     DeviceMap<Qelm2Device> m_devices;
     DeviceMap<SigSite> m_sigSites;
+    // The MS3 and MS4 signs of m_devices by geographic address.
+    std::unordered_multimap<std::string, Sign> m_signs;
 };

@@ -7,6 +7,8 @@
 class TunnelDevice : public Qelm2Device {
 public:
     using Qelm2Device::Qelm2Device;
+    static constexpr DeviceKind kKind = DeviceKind::TunnelDevice;
+    DeviceKind GetKind() const override { return kKind; }
 
     void SetDeviceType(std::uint8_t deviceType);
     void GetDeviceType(std::uint8_t& deviceType) const;

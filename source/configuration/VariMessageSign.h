@@ -6,6 +6,8 @@
 class VariMessageSign : public Qelm2Device {
 public:
     using Qelm2Device::Qelm2Device;
+    static constexpr DeviceKind kKind = DeviceKind::VariMessageSign;
+    DeviceKind GetKind() const override { return kKind; }
 
     void SetSettings(std::int32_t type, std::uint8_t lanternOverride, std::int32_t confirmationTime,
                      std::uint8_t db1, std::uint8_t db2);

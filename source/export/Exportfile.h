@@ -4,6 +4,7 @@
 // ends, then writes it in one piece, or writes nothing when no file is due.
 
 #include "configuration/ConfigType.h"
+#include "configuration/Conversions.h"
 #include "platform/DateTime.h"
 
 #include <algorithm>
@@ -27,13 +28,24 @@ std::uint8_t GetLinkNumber(std::uint8_t address);
 
 // Parts of a line that are written straight into the text, without a text
 // of their own: a number in decimal (a minus sign when negative, no leading
-// zeros), and the low 8 bits of a value as two upper-case hexadecimal digits
-// followed by "H" (10 gives 0AH).
+// zeros); the low 8 bits of a value as two upper-case hexadecimal digits
+// followed by "H" (10 gives 0AH); a byte in upper-case hexadecimal without
+// leading zeros (10 gives A, 0 gives 0), in eight binary digits and in three
+// octal digits.
 struct Decimal {
     std::int64_t value;
 };
 struct HexByte {
     std::int32_t value;
+};
+struct Hex {
+    std::uint8_t value;
+};
+struct BinaryByte {
+    std::uint8_t value;
+};
+struct OctalByte {
+    std::uint8_t value;
 };
 
 // The text of an output file while it is built, in one buffer. The parts of
@@ -98,6 +110,9 @@ private:
     static std::size_t MostBytes(std::string_view text) { return text.size(); }
     static std::size_t MostBytes(Decimal) { return kDecimalBytes; }
     static std::size_t MostBytes(HexByte) { return 3; }
+    static std::size_t MostBytes(Hex) { return 2; }
+    static std::size_t MostBytes(BinaryByte) { return 8; }
+    static std::size_t MostBytes(OctalByte) { return 3; }
 
     template <std::size_t N>
     static char* Put(char* out, const char (&text)[N])
@@ -119,6 +134,21 @@ private:
         out[2] = 'H';
         return out + 3;
     }
+    static char* Put(char* out, Hex byte)
+    {
+        static constexpr char kHexDigits[] = "0123456789ABCDEF";
+        if (byte.value >= 16)
+            *out++ = kHexDigits[byte.value >> 4];
+        *out++ = kHexDigits[byte.value & 15];
+        return out;
+    }
+    static char* Put(char* out, BinaryByte byte)
+    {
+        for (int bit = 7; bit >= 0; --bit)
+            *out++ = static_cast<char>('0' + (byte.value >> bit & 1));
+        return out;
+    }
+    static char* Put(char* out, OctalByte byte) { return PutOctalByte(out, byte.value); }
 
     // Its first m_size bytes are the text; the rest is room.
     std::string m_buffer;

@@ -6,7 +6,6 @@
 
 #include "configuration/Qelm2Device.h"
 #include "configuration/SignInfo.h"
-#include "platform/SysUtils.h"
 
 #include <initializer_list>
 
@@ -32,18 +31,18 @@ void AppendIndicatorTail(ExportText& text)
 void AppendMessageLines(ExportText& text, std::int32_t lineCount)
 {
     for (std::int32_t i = 1; i <= lineCount; ++i)
-        text.Line("Message", IntToStr(i), "=");
+        text.Line("Message", Decimal{i}, "=");
 }
 
 void AppendHeader(ExportText& text, int link, std::uint8_t address)
 {
-    text.Line("[Link", IntToStr(link), "Addr", HexAddressText(address), "]");
+    text.Line("[Link", Decimal{link}, "Addr", Hex{address}, "]");
 }
 
 void AppendBytesAndMasks(ExportText& text, std::uint8_t db1, std::uint8_t db2)
 {
-    text.Line("DB1=", BinaryByteText(db1));
-    text.Line("DB2=", BinaryByteText(db2));
+    text.Line("DB1=", BinaryByte{db1});
+    text.Line("DB2=", BinaryByte{db2});
     text.Line("Mask1=--------");
     text.Line("Mask2=--------");
 }
@@ -51,10 +50,11 @@ void AppendBytesAndMasks(ExportText& text, std::uint8_t db1, std::uint8_t db2)
 // The indicator an MS3 or MS4 sign carries. Its header always names link 0.
 // Its protocol bytes come from the catalogue's indicator record of its
 // mnemonic; without one they repeat the sign's.
-void AppendEmiSection(ExportText& text, const SignInfo& signInfo, const Qelm2Device& sign, const EmiSettings& emi,
+void AppendEmiSection(ExportText& text, CatalogueTexts& catalogue, const Qelm2Device& sign, const EmiSettings& emi,
                       const char* signFlag, std::uint8_t db1, std::uint8_t db2)
 {
-    const std::string mnemonic = signInfo.GetQnlMnemonic(emi.type);
+    const SignInfo& signInfo = catalogue.Catalogue();
+    const std::string& mnemonic = catalogue.QnlMnemonic(emi.type);
     std::string recordMnemonic;
     signInfo.GetEmiData(signInfo.FindTypeByQnlMnemonic(mnemonic), recordMnemonic, db1, db2);
 
@@ -63,7 +63,7 @@ void AppendEmiSection(ExportText& text, const SignInfo& signInfo, const Qelm2Dev
     text.Line("GeogAddr=", sign.GetGeographicAddress());
     AppendBytesAndMasks(text, db1, db2);
     text.Line(signFlag);
-    text.Line("OtherAddr=", HexAddressText(sign.GetDeviceAddress()));
+    text.Line("OtherAddr=", Hex{sign.GetDeviceAddress()});
     AppendIndicatorTail(text);
 }
 
@@ -78,55 +78,55 @@ void ApplyEmsRecord(const SignInfo& signInfo, const std::string& qnlMnemonic, Si
                         lanternOverride, v.db1, v.db2);
 }
 
-void AppendSignSection(ExportText& text, const Qelm2Device& device, SignDeviceValues v, const SignInfo& signInfo,
+void AppendSignSection(ExportText& text, const Qelm2Device& device, SignDeviceValues v, CatalogueTexts& catalogue,
                        bool ip)
 {
-    const bool ms3 = v.deviceClass == SignDeviceClass::MS3Sign;
-    const bool ms4 = v.deviceClass == SignDeviceClass::MS4Sign;
+    const bool ms3 = v.kind == DeviceKind::MS3Sign;
+    const bool ms4 = v.kind == DeviceKind::MS4Sign;
     // An MS4 sign counts as carrying an indicator by its address here.
     const bool withEmi = ms3 || (ms4 && v.emi.address != 0);
-    const std::string qnlMnemonic = signInfo.GetQnlMnemonic(v.type);
+    const std::string& qnlMnemonic = catalogue.QnlMnemonic(v.type);
 
     AppendHeader(text, ip ? 0 : GetLinkNumber(device.GetDeviceAddress()), device.GetDeviceAddress());
     if (ms4)
-        text.Line("Mnemonic=", withEmi ? std::string("MS4") : Ms4PlainMnemonic(qnlMnemonic));
+        text.Line("Mnemonic=", withEmi ? std::string_view("MS4") : Ms4PlainMnemonic(qnlMnemonic));
     else
         text.Line("Mnemonic=", qnlMnemonic);
     text.Line("GeogAddr=", device.GetGeographicAddress());
-    if (v.deviceClass == SignDeviceClass::CIESign)
+    if (v.kind == DeviceKind::CIESign)
         text.Line("Mode=", CieModeText(v.cieMode));
     if (ms3)
-        text.Line("ReducedLineLength=", IntToStr(v.reducedLength));
+        text.Line("ReducedLineLength=", Decimal{v.reducedLength});
     if (ms3 || ms4)
-        ApplyEmsRecord(signInfo, qnlMnemonic, v);
+        ApplyEmsRecord(catalogue.Catalogue(), qnlMnemonic, v);
     AppendBytesAndMasks(text, v.db1, v.db2);
 
-    switch (v.deviceClass) {
-    case SignDeviceClass::MessageSign:
+    switch (v.kind) {
+    case DeviceKind::MessageSign:
         AppendMessageLines(text, v.lineCount);
         AppendReplyLines(text);
         AppendLines(text, {"Fail=0", ""});
         break;
-    case SignDeviceClass::MatrixIndicator:
+    case DeviceKind::MatrixIndicator:
         AppendIndicatorTail(text);
         break;
-    case SignDeviceClass::VariMessageSign:
+    case DeviceKind::VariMessageSign:
         text.Line("FaceCode=0");
         AppendReplyLines(text);
         text.Line();
         break;
-    case SignDeviceClass::CIESign:
+    case DeviceKind::CIESign:
         text.Line("FaceCode=0");
-        text.Line("ConfirmationTime=", IntToStr(v.confirmationTime));
+        text.Line("ConfirmationTime=", Decimal{v.confirmationTime});
         AppendReplyLines(text);
         text.Line();
         break;
-    case SignDeviceClass::TunnelDevice:
+    case DeviceKind::TunnelDevice:
         AppendReplyLines(text);
         text.Line();
         break;
-    case SignDeviceClass::MS3Sign:
-    case SignDeviceClass::MS4Sign: {
+    case DeviceKind::MS3Sign:
+    case DeviceKind::MS4Sign: {
         AppendMessageLines(text, v.lineCount);
         AppendReplyLines(text);
         text.Line("Fail=0");
@@ -134,9 +134,9 @@ void AppendSignSection(ExportText& text, const Qelm2Device& device, SignDeviceVa
             break; // the next section follows at once, as the tool expects
         const char* signFlag = ms3 ? "MS3=1" : "MS4=1";
         text.Line(signFlag);
-        text.Line("OtherAddr=", HexAddressText(v.emi.address));
+        text.Line("OtherAddr=", Hex{v.emi.address});
         text.Line();
-        AppendEmiSection(text, signInfo, device, v.emi, signFlag, v.db1, v.db2);
+        AppendEmiSection(text, catalogue, device, v.emi, signFlag, v.db1, v.db2);
         break;
     }
     default:
@@ -144,33 +144,44 @@ void AppendSignSection(ExportText& text, const Qelm2Device& device, SignDeviceVa
     }
 }
 
-bool IsNardelClass(SignDeviceClass deviceClass)
+// The sign and indicator classes and the tunnel devices.
+bool IsNardelKind(DeviceKind kind)
 {
-    switch (deviceClass) {
-    case SignDeviceClass::ALM:
-    case SignDeviceClass::MetDetector:
-    case SignDeviceClass::IntelligentIndicator:
-    case SignDeviceClass::Other:
-        return false;
-    default:
+    switch (kind) {
+    case DeviceKind::MatrixIndicator:
+    case DeviceKind::MessageSign:
+    case DeviceKind::MS3Sign:
+    case DeviceKind::MS4Sign:
+    case DeviceKind::VariMessageSign:
+    case DeviceKind::CIESign:
+    case DeviceKind::TunnelDevice:
         return true;
+    default:
+        return false;
     }
 }
+
+// About what a device takes on average (a sign with its indicator's section
+// twice as much, a device the simulator does not know nothing), so that the
+// text is built in one buffer.
+constexpr std::size_t kDeviceBytes = 192;
 
 } // namespace
 
 std::optional<std::string> NardelConfigurationText(SignRcc& rcc, const SignInfo& signInfo, std::uint8_t ipConfig)
 {
-    const auto devices = SelectedSignDevices(rcc);
-    if (!devices)
+    const auto transponders = SelectedSignTransponders(rcc);
+    if (!transponders)
         return std::nullopt;
     ExportText text;
+    text.Reserve(kDeviceBytes * DeviceCount(*transponders));
+    CatalogueTexts catalogue(signInfo);
     // A device the simulator does not know gets no section.
-    for (const Qelm2Device* device : *devices) {
-        const SignDeviceValues values = ReadSignDevice(*device);
-        if (IsNardelClass(values.deviceClass))
-            AppendSignSection(text, *device, values, signInfo, ipConfig == 1);
-    }
+    ForEachSelectedDevice(*transponders, [&](const Qelm2Device& device) {
+        const SignDeviceValues values = ReadSignDevice(device);
+        if (IsNardelKind(values.kind))
+            AppendSignSection(text, device, values, catalogue, ipConfig == 1);
+    });
     return text.Take();
 }
 

@@ -4,17 +4,19 @@
 #include "export/Exportfile.h"
 #include "export/SignExport.h"
 
-#include "configuration/Conversions.h"
 #include "configuration/Qelm2Device.h"
-#include "platform/SysUtils.h"
 
 std::optional<std::string> NardelIpConfigurationText(SignRcc& rcc)
 {
-    const auto devices = SelectedSignDevices(rcc);
-    if (!devices)
+    const auto transponders = SelectedSignTransponders(rcc);
+    if (!transponders)
         return std::nullopt;
 
+    // About what the fixed lines and a device's section take, so that the
+    // text is built in one buffer.
+    constexpr std::size_t kFixedBytes = 128, kSectionBytes = 48;
     ExportText text;
+    text.Reserve(kFixedBytes + kSectionBytes * DeviceCount(*transponders));
     text.Line("[Serial]");
     text.Line("Port=1");
     text.Line("BaudRate=2400");
@@ -23,11 +25,11 @@ std::optional<std::string> NardelIpConfigurationText(SignRcc& rcc)
     text.Line("Port=10002");
     // The section names the device byte only, so devices of different
     // transponders may share a header.
-    for (const Qelm2Device* device : *devices) {
-        text.Line("[/", ByteToOctalText(device->GetDeviceAddress()), "]");
-        text.Line("Address=", device->GetIpAddress());
-        text.Line("Port=", IntToStr(device->GetPort()));
-    }
+    ForEachSelectedDevice(*transponders, [&text](const Qelm2Device& device) {
+        text.Line("[/", OctalByte{device.GetDeviceAddress()}, "]");
+        text.Line("Address=", device.GetIpAddress());
+        text.Line("Port=", Decimal{device.GetPort()});
+    });
     return text.Take();
 }
 

@@ -1,24 +1,18 @@
 #include "export/SignExport.h"
 
-#include "configuration/ALM.h"
 #include "configuration/CIESign.h"
-#include "configuration/Conversions.h"
-#include "configuration/IntelligentIndicator.h"
 #include "configuration/MS3Sign.h"
 #include "configuration/MS4Sign.h"
 #include "configuration/MatrixIndicator.h"
 #include "configuration/MessageSign.h"
-#include "configuration/MetDetector.h"
 #include "configuration/SignControlOffice.h"
 #include "configuration/SignInfo.h"
 #include "configuration/SignLcc.h"
 #include "configuration/SignRcc.h"
-#include "configuration/SignTransponder.h"
 #include "configuration/TunnelDevice.h"
 #include "configuration/VariMessageSign.h"
-#include "platform/SysUtils.h"
 
-std::optional<std::vector<Qelm2Device*>> SelectedSignDevices(SignRcc& rcc)
+std::optional<std::vector<SignTransponder*>> SelectedSignTransponders(SignRcc& rcc)
 {
     SignControlOffice* controlOffice = rcc.GetFirstControlOffice();
     while (controlOffice && !controlOffice->IsSelected())
@@ -30,62 +24,89 @@ std::optional<std::vector<Qelm2Device*>> SelectedSignDevices(SignRcc& rcc)
     if (!lcc)
         return std::nullopt;
 
-    std::vector<Qelm2Device*> devices;
+    std::vector<SignTransponder*> transponders;
     for (; lcc; lcc = controlOffice->GetNextLcc()) {
         if (!lcc->IsSelected())
             continue;
-        for (SignTransponder* tpr = lcc->GetFirstTransponder(); tpr; tpr = lcc->GetNextTransponder()) {
-            if (!tpr->IsSelected())
-                continue;
-            for (Qelm2Device* device = tpr->GetFirstDevice(); device; device = tpr->GetNextDevice()) {
-                if (device->IsSelected())
-                    devices.push_back(device);
-            }
-        }
+        for (SignTransponder* tpr = lcc->GetFirstTransponder(); tpr; tpr = lcc->GetNextTransponder())
+            if (tpr->IsSelected())
+                transponders.push_back(tpr);
     }
+    return transponders;
+}
+
+std::size_t DeviceCount(const std::vector<SignTransponder*>& transponders)
+{
+    std::size_t count = 0;
+    for (const SignTransponder* transponder : transponders)
+        count += static_cast<std::size_t>(transponder->GetDeviceCount());
+    return count;
+}
+
+std::optional<std::vector<Qelm2Device*>> SelectedSignDevices(SignRcc& rcc)
+{
+    const auto transponders = SelectedSignTransponders(rcc);
+    if (!transponders)
+        return std::nullopt;
+    std::vector<Qelm2Device*> devices;
+    ForEachSelectedDevice(*transponders, [&devices](Qelm2Device& device) { devices.push_back(&device); });
     return devices;
 }
 
 SignDeviceValues ReadSignDevice(const Qelm2Device& device)
 {
     SignDeviceValues v;
+    v.kind = device.GetKind();
     std::uint8_t lanternOverride = 0;
-    if (auto* sign = dynamic_cast<const MessageSign*>(&device)) {
-        v.deviceClass = SignDeviceClass::MessageSign;
-        sign->GetSettings(v.type, lanternOverride, v.db1, v.db2, v.lineCount);
-    } else if (auto* indicator = dynamic_cast<const MatrixIndicator*>(&device)) {
-        v.deviceClass = SignDeviceClass::MatrixIndicator;
-        indicator->GetSettings(v.type, v.db1, v.db2);
-    } else if (auto* ms3 = dynamic_cast<const MS3Sign*>(&device)) {
-        v.deviceClass = SignDeviceClass::MS3Sign;
-        ms3->GetSettings(v.type, lanternOverride, v.lineCount, v.reducedLength, v.db1, v.db2);
-        ms3->GetEmiSettings(v.emi.address, v.emi.type, v.emi.ipAddress, v.emi.port);
-    } else if (auto* ms4 = dynamic_cast<const MS4Sign*>(&device)) {
-        v.deviceClass = SignDeviceClass::MS4Sign;
-        ms4->GetSettings(v.type, lanternOverride, v.db1, v.db2, v.lineCount);
-        ms4->GetEmiSettings(v.emi.address, v.emi.type, v.emi.ipAddress, v.emi.port);
-    } else if (auto* vms = dynamic_cast<const VariMessageSign*>(&device)) {
-        v.deviceClass = SignDeviceClass::VariMessageSign;
-        vms->GetSettings(v.type, lanternOverride, v.confirmationTime, v.db1, v.db2);
-    } else if (auto* cie = dynamic_cast<const CIESign*>(&device)) {
-        v.deviceClass = SignDeviceClass::CIESign;
-        cie->GetSettings(v.type, v.cieMode, lanternOverride, v.confirmationTime, v.db1, v.db2);
-    } else if (auto* tunnel = dynamic_cast<const TunnelDevice*>(&device)) {
-        v.deviceClass = SignDeviceClass::TunnelDevice;
+    switch (v.kind) {
+    case DeviceKind::MessageSign:
+        static_cast<const MessageSign&>(device).GetSettings(v.type, lanternOverride, v.db1, v.db2, v.lineCount);
+        break;
+    case DeviceKind::MatrixIndicator:
+        static_cast<const MatrixIndicator&>(device).GetSettings(v.type, v.db1, v.db2);
+        break;
+    case DeviceKind::MS3Sign: {
+        const auto& ms3 = static_cast<const MS3Sign&>(device);
+        ms3.GetSettings(v.type, lanternOverride, v.lineCount, v.reducedLength, v.db1, v.db2);
+        ms3.GetEmiSettings(v.emi.address, v.emi.type, v.emi.ipAddress, v.emi.port);
+        break;
+    }
+    case DeviceKind::MS4Sign: {
+        const auto& ms4 = static_cast<const MS4Sign&>(device);
+        ms4.GetSettings(v.type, lanternOverride, v.db1, v.db2, v.lineCount);
+        ms4.GetEmiSettings(v.emi.address, v.emi.type, v.emi.ipAddress, v.emi.port);
+        break;
+    }
+    case DeviceKind::VariMessageSign:
+        static_cast<const VariMessageSign&>(device).GetSettings(v.type, lanternOverride, v.confirmationTime, v.db1,
+                                                                v.db2);
+        break;
+    case DeviceKind::CIESign:
+        static_cast<const CIESign&>(device).GetSettings(v.type, v.cieMode, lanternOverride, v.confirmationTime,
+                                                        v.db1, v.db2);
+        break;
+    case DeviceKind::TunnelDevice: {
         std::uint8_t deviceType = 0;
-        tunnel->GetDeviceType(deviceType);
+        static_cast<const TunnelDevice&>(device).GetDeviceType(deviceType);
         v.type = deviceType;
-    } else if (dynamic_cast<const ALM*>(&device)) {
-        v.deviceClass = SignDeviceClass::ALM;
-    } else if (dynamic_cast<const MetDetector*>(&device)) {
-        v.deviceClass = SignDeviceClass::MetDetector;
-    } else if (dynamic_cast<const IntelligentIndicator*>(&device)) {
-        v.deviceClass = SignDeviceClass::IntelligentIndicator;
+        break;
+    }
+    default:
+        break;
     }
     return v;
 }
 
-std::string Ms4PlainMnemonic(const std::string& qnlMnemonic)
+const std::string& CatalogueTexts::Find(Texts& texts, std::int32_t type,
+                                        std::string (SignInfo::*lookup)(std::int32_t) const)
+{
+    auto [position, added] = texts.try_emplace(type);
+    if (added)
+        position->second = (m_catalogue.*lookup)(type);
+    return position->second;
+}
+
+std::string_view Ms4PlainMnemonic(const std::string& qnlMnemonic)
 {
     return qnlMnemonic.size() >= 4 && qnlMnemonic[3] == '2' ? "EMS2x16" : "EMS4x18";
 }
@@ -98,17 +119,7 @@ std::string CieModeText(std::int32_t cieMode)
     return SignInfo::GetCIEModeText(static_cast<CIEMode>(known ? cieMode : 0xFF));
 }
 
-std::string IpAndPortText(const std::string& ipAddress, std::int32_t port)
+void AppendIpAndPort(ExportText& text, const std::string& ipAddress, std::int32_t port)
 {
-    return ipAddress + ":" + IntToStr(port);
-}
-
-std::string HexAddressText(std::uint8_t address)
-{
-    return IntToHex(address, 1);
-}
-
-std::string BinaryByteText(std::uint8_t value)
-{
-    return IntToBinaryText(value, 8);
+    text.Append(ipAddress, ":", Decimal{port});
 }

@@ -3,35 +3,39 @@
 // of the tree the user selected, the device values they write by class, and
 // the small text forms of those values.
 
+#include "configuration/Qelm2Device.h"
+#include "configuration/SignInfo.h"
+#include "configuration/SignTransponder.h"
 #include "export/Exportfile.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
-class Qelm2Device;
+// The selected transponders below the selected LCCs of the first selected
+// control office, each level in key order. No value when no file is due: no
+// control office is selected, or the first selected one has no LCC.
+std::optional<std::vector<SignTransponder*>> SelectedSignTransponders(SignRcc& rcc);
+// All the devices of those transponders, selected or not: about the most a
+// file may hold, known without a walk over the devices.
+std::size_t DeviceCount(const std::vector<SignTransponder*>& transponders);
 
-// The selected devices below the selected LCCs and transponders of the first
-// selected control office, each level in key order. No value when no file is
-// due: no control office is selected, or the first selected one has no LCC.
+// Calls `visit` with each selected device of the transponders in key order,
+// so that a writer reads each device while the walk has just brought it in.
+template <class Visit>
+void ForEachSelectedDevice(const std::vector<SignTransponder*>& transponders, Visit visit)
+{
+    for (SignTransponder* transponder : transponders)
+        for (Qelm2Device* device = transponder->GetFirstDevice(); device; device = transponder->GetNextDevice())
+            if (device->IsSelected())
+                visit(*device);
+}
+
+// The selected devices of the selected transponders, as above.
 std::optional<std::vector<Qelm2Device*>> SelectedSignDevices(SignRcc& rcc);
-
-// The classes of the signalling-side devices, told apart by an exact class
-// test.
-enum class SignDeviceClass {
-    MatrixIndicator,
-    MessageSign,
-    MS3Sign,
-    MS4Sign,
-    VariMessageSign,
-    CIESign,
-    TunnelDevice,
-    ALM,
-    MetDetector,
-    IntelligentIndicator,
-    Other,
-};
 
 // The indicator an MS3 or MS4 sign carries as its EMI settings.
 struct EmiSettings {
@@ -41,11 +45,11 @@ struct EmiSettings {
     std::int32_t port = 0;
 };
 
-// A device's class and the settings the writers take from it; a setting its
+// A device's kind and the settings the writers take from it; a setting its
 // class lacks stays 0. A tunnel device's device type serves as its type
 // number, under which the catalogue holds its TUN record.
 struct SignDeviceValues {
-    SignDeviceClass deviceClass = SignDeviceClass::Other;
+    DeviceKind kind = DeviceKind::Node;
     std::int32_t type = 0;
     std::int32_t cieMode = 0;
     std::int32_t lineCount = 0;
@@ -57,17 +61,35 @@ struct SignDeviceValues {
 };
 SignDeviceValues ReadSignDevice(const Qelm2Device& device);
 
+// The catalogue's mnemonics of the types a file names, each looked up once:
+// a file names a few types for many devices, and a lookup scans the whole
+// catalogue.
+class CatalogueTexts {
+public:
+    explicit CatalogueTexts(const SignInfo& catalogue) : m_catalogue(catalogue) {}
+
+    const SignInfo& Catalogue() const { return m_catalogue; }
+    const std::string& QnlMnemonic(std::int32_t type) { return Find(m_qnlMnemonics, type, &SignInfo::GetQnlMnemonic); }
+    const std::string& TQ40Mnemonic(std::int32_t type)
+    {
+        return Find(m_tq40Mnemonics, type, &SignInfo::GetTQ40Mnemonic);
+    }
+
+private:
+    using Texts = std::unordered_map<std::int32_t, std::string>;
+    const std::string& Find(Texts& texts, std::int32_t type, std::string (SignInfo::*lookup)(std::int32_t) const);
+
+    const SignInfo& m_catalogue;
+    Texts m_qnlMnemonics, m_tq40Mnemonics;
+};
+
 // The label the sibling tools expect for an MS4 sign without an indicator,
 // chosen by the fourth character of its QNL mnemonic.
-std::string Ms4PlainMnemonic(const std::string& qnlMnemonic);
+std::string_view Ms4PlainMnemonic(const std::string& qnlMnemonic);
 
 // The catalogue's text of a device's CIE mode; "0" for a mode outside the
 // enumeration.
 std::string CieModeText(std::int32_t cieMode);
 
-// "ip:port".
-std::string IpAndPortText(const std::string& ipAddress, std::int32_t port);
-// Upper-case hexadecimal without leading zeros: 10 gives "A", 0 gives "0".
-std::string HexAddressText(std::uint8_t address);
-// Eight binary digits.
-std::string BinaryByteText(std::uint8_t value);
+// Appends "ip:port".
+void AppendIpAndPort(ExportText& text, const std::string& ipAddress, std::int32_t port);

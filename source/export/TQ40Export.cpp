@@ -6,7 +6,6 @@
 #include "export/SignExport.h"
 
 #include "configuration/ALM.h"
-#include "configuration/Conversions.h"
 #include "configuration/IntelligentIndicator.h"
 #include "configuration/MetDetector.h"
 #include "configuration/Qelm2Device.h"
@@ -15,24 +14,33 @@
 
 namespace {
 
-std::string TypeText(const Qelm2Device& device, const SignInfo& signInfo)
+// About what the header and a device's section take, so that the text is
+// built in one buffer.
+constexpr std::size_t kHeaderBytes = 512, kSectionBytes = 56, kIpSectionBytes = 192;
+
+std::string TypeText(const Qelm2Device& device, CatalogueTexts& catalogue)
 {
-    if (auto* indicator = dynamic_cast<const IntelligentIndicator*>(&device))
-        return indicator->GetTypeText();
-    if (auto* alm = dynamic_cast<const ALM*>(&device))
-        return alm->GetTypeText();
-    if (auto* met = dynamic_cast<const MetDetector*>(&device))
-        return met->GetTypeText();
-    return signInfo.GetTQ40Mnemonic(ReadSignDevice(device).type);
+    switch (device.GetKind()) {
+    case DeviceKind::IntelligentIndicator:
+        return static_cast<const IntelligentIndicator&>(device).GetTypeText();
+    case DeviceKind::ALM:
+        return static_cast<const ALM&>(device).GetTypeText();
+    case DeviceKind::MetDetector:
+        return static_cast<const MetDetector&>(device).GetTypeText();
+    default:
+        return catalogue.TQ40Mnemonic(ReadSignDevice(device).type);
+    }
 }
 
-void AppendDeviceSection(ExportText& text, const Qelm2Device& device, const SignInfo& signInfo, bool ip)
+void AppendDeviceSection(ExportText& text, const Qelm2Device& device, CatalogueTexts& catalogue, bool ip)
 {
+    text.Append("[");
     if (ip)
-        text.Line("[", IpAndPortText(device.GetIpAddress(), device.GetPort()), "]");
+        AppendIpAndPort(text, device.GetIpAddress(), device.GetPort());
     else
-        text.Line("[", ByteToOctalText(device.GetDeviceAddress()), "]");
-    text.Line("Type=", TypeText(device, signInfo));
+        text.Append(OctalByte{device.GetDeviceAddress()});
+    text.Line("]");
+    text.Line("Type=", TypeText(device, catalogue));
     text.Line("GeographicAddress=", device.GetGeographicAddress());
     if (ip) {
         // Fixed values the tool expects; the device's own subnet mask is not
@@ -52,8 +60,12 @@ std::optional<std::string> TQ40ConfigurationText(SignRcc& rcc, const SignInfo& s
                                                  const std::string& sourceFile, std::uint8_t ipConfig,
                                                  const DateTime& importedOn)
 {
+    const auto transponders = SelectedSignTransponders(rcc);
+    if (!transponders)
+        return std::nullopt;
     const bool ip = ipConfig == 1;
     ExportText text;
+    text.Reserve(kHeaderBytes + (ip ? kIpSectionBytes : kSectionBytes) * DeviceCount(*transponders));
     text.Line("; TQ40 Lanewise Tool");
     text.Line("; Example Device Configuration for an");
     text.Line(ip ? "; TCP/IP link of an IP Enabled Transponder" : "; RS-485 link of a Standard Transponder");
@@ -62,11 +74,9 @@ std::optional<std::string> TQ40ConfigurationText(SignRcc& rcc, const SignInfo& s
     text.Line("; Produced From File: ", SourceDatabaseName(sourceFile));
     text.Line();
 
-    const auto devices = SelectedSignDevices(rcc);
-    if (!devices)
-        return std::nullopt;
-    for (const Qelm2Device* device : *devices)
-        AppendDeviceSection(text, *device, signInfo, ip);
+    CatalogueTexts catalogue(signInfo);
+    ForEachSelectedDevice(*transponders,
+                          [&](const Qelm2Device& device) { AppendDeviceSection(text, device, catalogue, ip); });
 
     text.Line();
     text.Append("; End of File");

@@ -7,7 +7,6 @@
 #include "configuration/Qelm2Device.h"
 #include "configuration/SignInfo.h"
 #include "platform/DateTime.h"
-#include "platform/SysUtils.h"
 
 #include <algorithm>
 
@@ -26,67 +25,86 @@ const char* const Legend[] = {
     "; Serial Number : string",
 };
 
+// About what the header and a device line take over each link, so that the
+// text is built in one buffer.
+constexpr std::size_t kHeaderBytes = 1024, kDeviceLineBytes = 48, kIpDeviceLineBytes = 64;
+
 // Characters from the fourth on, counted from 1; nothing when the text is
 // shorter.
-std::string FromFourth(const std::string& text, std::size_t count)
+std::string_view FromFourth(const std::string& text, std::size_t count)
 {
-    return text.substr(std::min<std::size_t>(3, text.size()), count);
+    return std::string_view(text).substr(std::min<std::size_t>(3, text.size()), count);
 }
 
-std::string MnemonicLabel(const SignDeviceValues& v, const std::string& qnlMnemonic)
+void AppendMnemonicLabel(ExportText& text, const SignDeviceValues& v, const std::string& qnlMnemonic)
 {
-    switch (v.deviceClass) {
-    case SignDeviceClass::MS3Sign:
-        return "MS3_" + FromFourth(qnlMnemonic, 4);
-    case SignDeviceClass::MS4Sign:
+    switch (v.kind) {
+    case DeviceKind::MS3Sign:
+        text.Append("MS3_", FromFourth(qnlMnemonic, 4));
+        break;
+    case DeviceKind::MS4Sign:
         // An indicator counts as attached by its address here.
-        return v.emi.address != 0 ? "MS4_" + FromFourth(qnlMnemonic, 1) : Ms4PlainMnemonic(qnlMnemonic);
+        if (v.emi.address != 0)
+            text.Append("MS4_", FromFourth(qnlMnemonic, 1));
+        else
+            text.Append(Ms4PlainMnemonic(qnlMnemonic));
+        break;
     default:
-        return qnlMnemonic;
+        text.Append(qnlMnemonic);
+        break;
     }
 }
 
-bool IsVetraClass(SignDeviceClass deviceClass)
+bool IsVetraKind(DeviceKind kind)
 {
-    switch (deviceClass) {
-    case SignDeviceClass::MatrixIndicator:
-    case SignDeviceClass::MessageSign:
-    case SignDeviceClass::MS3Sign:
-    case SignDeviceClass::MS4Sign:
-    case SignDeviceClass::VariMessageSign:
-    case SignDeviceClass::CIESign:
+    switch (kind) {
+    case DeviceKind::MatrixIndicator:
+    case DeviceKind::MessageSign:
+    case DeviceKind::MS3Sign:
+    case DeviceKind::MS4Sign:
+    case DeviceKind::VariMessageSign:
+    case DeviceKind::CIESign:
         return true;
     default:
         return false;
     }
 }
 
-std::string AddressText(std::uint8_t address, const std::string& ipAddress, std::int32_t port, bool ip)
+// The device address byte in decimal over RS485, "ip:port" over IP.
+void AppendAddress(ExportText& text, const Qelm2Device& device, bool ip)
 {
-    return ip ? IpAndPortText(ipAddress, port) : IntToStr(address);
+    if (ip)
+        AppendIpAndPort(text, device.GetIpAddress(), device.GetPort());
+    else
+        text.Append(Decimal{device.GetDeviceAddress()});
 }
 
-std::string DeviceLine(const Qelm2Device& device, const SignInfo& signInfo, bool ip)
+void AppendEmiAddress(ExportText& text, const EmiSettings& emi, bool ip)
+{
+    if (ip)
+        AppendIpAndPort(text, emi.ipAddress, emi.port);
+    else
+        text.Append(Decimal{emi.address});
+}
+
+void AppendDeviceLine(ExportText& text, const Qelm2Device& device, CatalogueTexts& catalogue, bool ip)
 {
     const SignDeviceValues v = ReadSignDevice(device);
     // The tool knows only the sign and indicator classes; any other device is
     // written as type 0.
-    const std::int32_t type = IsVetraClass(v.deviceClass) ? v.type : 0;
+    const std::int32_t type = IsVetraKind(v.kind) ? v.type : 0;
 
-    std::string line = MnemonicLabel(v, signInfo.GetQnlMnemonic(type));
-    if (v.deviceClass == SignDeviceClass::CIESign)
-        line += ", " + CieModeText(v.cieMode);
-    line += ", " + AddressText(device.GetDeviceAddress(), device.GetIpAddress(), device.GetPort(), ip);
+    AppendMnemonicLabel(text, v, catalogue.QnlMnemonic(type));
+    if (v.kind == DeviceKind::CIESign)
+        text.Append(", ", CieModeText(v.cieMode));
+    text.Append(", ");
+    AppendAddress(text, device, ip);
     // An MS3 sign writes its indicator fields even with none attached.
-    if (v.deviceClass == SignDeviceClass::MS3Sign ||
-        (v.deviceClass == SignDeviceClass::MS4Sign && v.emi.address != 0)) {
-        line += ", " + signInfo.GetQnlMnemonic(v.emi.type);
-        line += ", " + AddressText(v.emi.address, v.emi.ipAddress, v.emi.port, ip);
+    if (v.kind == DeviceKind::MS3Sign || (v.kind == DeviceKind::MS4Sign && v.emi.address != 0)) {
+        text.Append(", ", catalogue.QnlMnemonic(v.emi.type), ", ");
+        AppendEmiAddress(text, v.emi, ip);
     }
-    line += ", " + device.GetGeographicAddress();
-    line += ", ";
-    line += NotSpecifiedText;
-    return line;
+    text.Line(", ", device.GetGeographicAddress(), ", ", NotSpecifiedText);
 }
 
 } // namespace
@@ -96,7 +114,11 @@ std::optional<std::string> VetraConfigurationText(SignRcc& rcc, const SignInfo& 
                                                   std::uint8_t ipConfig, InputSource inputSource,
                                                   const DateTime& importedOn)
 {
+    const auto transponders = SelectedSignTransponders(rcc);
+    if (!transponders)
+        return std::nullopt;
     ExportText text;
+    text.Reserve(kHeaderBytes + (ipConfig == 1 ? kIpDeviceLineBytes : kDeviceLineBytes) * DeviceCount(*transponders));
     for (const char* line : Legend)
         text.Line(line);
     text.Line();
@@ -107,11 +129,9 @@ std::optional<std::string> VetraConfigurationText(SignRcc& rcc, const SignInfo& 
     text.Line(";Imported on: ", DateTimeToStr(importedOn));
     text.Line();
 
-    const auto devices = SelectedSignDevices(rcc);
-    if (!devices)
-        return std::nullopt;
-    for (const Qelm2Device* device : *devices)
-        text.Line(DeviceLine(*device, signInfo, ipConfig == 1));
+    CatalogueTexts catalogue(signInfo);
+    ForEachSelectedDevice(*transponders,
+                          [&](const Qelm2Device& device) { AppendDeviceLine(text, device, catalogue, ipConfig == 1); });
 
     text.Line();
     text.Append("; End of File");

@@ -69,8 +69,7 @@ bool AttachToSign(SignTransponder& transponder, const DevicePlace& place, std::i
                   const std::string& ipAddress, std::int32_t port)
 {
     // Both sign classes carry their indicator through the same base.
-    Qelm2Device* sign = transponder.FindMS3OrMS4Sign(place.geographicAddress, true);
-    auto* carrier = dynamic_cast<AttachedIndicator*>(sign);
+    AttachedIndicator* carrier = AttachedIndicatorOf(transponder.FindMS3OrMS4Sign(place.geographicAddress, true));
     if (!carrier)
         return false;
     carrier->SetEmiSettings(place.device, type, ipAddress, port);

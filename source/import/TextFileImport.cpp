@@ -54,13 +54,13 @@ public:
         if (!Next() || !Check(IsValidGeographicAddress(m_field), "geographic address"))
             return false;
         place.geographicAddress = m_field;
+        // The check reads the four bytes, as ParseElectronicAddress would
+        // from any text the check accepts.
         if (!Next()
             || !Check(IsValidElectronicAddress(m_field, place.controlOffice, place.lcc, place.transponder,
                                                place.device),
                       "electronic address"))
             return false;
-        FileTokenizer::ParseElectronicAddress(m_field, place.controlOffice, place.lcc, place.transponder,
-                                              place.device);
         if (!Next()) // not used
             return false;
         if (!Next() || !Check(ParseNumber(m_field, systems, 0, 0), "number of registered systems"))
@@ -103,18 +103,59 @@ std::string UnknownTypeLine(const TextFileFormat& format, const TextRecord& reco
            + " at line number " + IntToStr(record.typeLine) + format.unknownTypeEnd;
 }
 
+// The transponder of the last record, kept since records come in runs under
+// one transponder, and no node leaves the tree while a file is read.
+class LastTransponder {
+public:
+    explicit LastTransponder(SignRcc& rcc) : m_rcc(rcc) {}
+
+    // The record's transponder and its parents, created where missing.
+    SignTransponder* FindOrAdd(const DevicePlace& place)
+    {
+        if (!Holds(place))
+            Keep(place, FindOrAddSignTransponder(m_rcc, place));
+        return m_transponder;
+    }
+
+    // The record's transponder in its LCC; null while there is none.
+    SignTransponder* Find(SignLcc& lcc, const DevicePlace& place)
+    {
+        if (!Holds(place))
+            Keep(place, lcc.FindTransponder(TransponderKey(place.controlOffice, place.lcc, place.transponder)));
+        return m_transponder;
+    }
+
+private:
+    bool Holds(const DevicePlace& place) const
+    {
+        return m_transponder && place.controlOffice == m_controlOffice && place.lcc == m_lcc
+               && place.transponder == m_transponderAddress;
+    }
+
+    void Keep(const DevicePlace& place, SignTransponder* transponder)
+    {
+        m_transponder = transponder;
+        m_controlOffice = place.controlOffice;
+        m_lcc = place.lcc;
+        m_transponderAddress = place.transponder;
+    }
+
+    SignRcc& m_rcc;
+    SignTransponder* m_transponder = nullptr;
+    std::uint8_t m_controlOffice = 0, m_lcc = 0, m_transponderAddress = 0;
+};
+
 // Hangs a DEVICE.SIG indicator on the first MS3 or MS4 sign at its geographic
 // address in its transponder, creating the transponder where it is missing,
 // or else adds it as an indicator of its own.
-void AddSigIndicator(SignRcc& rcc, const SignInfo& catalogue, SignLcc& lcc, const TextRecord& record)
+void AddSigIndicator(SignRcc& rcc, const SignInfo& catalogue, SignLcc& lcc, LastTransponder& parents,
+                     const TextRecord& record)
 {
     const DevicePlace& place = record.place;
-    SignTransponder* transponder =
-        lcc.FindTransponder(TransponderKey(place.controlOffice, place.lcc, place.transponder));
-    if (transponder) {
+    if (SignTransponder* transponder = parents.Find(lcc, place)) {
         if (AttachToSign(*transponder, place, record.type, "", 0))
             return;
-    } else if (!FindOrAddSignTransponder(rcc, place)) {
+    } else if (!parents.FindOrAdd(place)) {
         return;
     }
     AddCatalogueIndicator(rcc, catalogue, record.type, place);
@@ -162,9 +203,10 @@ bool ImportTextFile(const std::string& fileName, const TextFileFormat& format, P
 
 bool FormImport::ImportMssFile(const std::string& fileName)
 {
-    return ImportTextFile(fileName, kMssFormat, [this](const TextRecord& record) -> std::string {
+    LastTransponder parents(m_signRcc);
+    return ImportTextFile(fileName, kMssFormat, [this, &parents](const TextRecord& record) -> std::string {
         // The parents stay even when the type adds no device.
-        if (!FindOrAddSignTransponder(m_signRcc, record.place))
+        if (!parents.FindOrAdd(record.place))
             return {};
         if (AddCatalogueDevice(m_signRcc, *m_pSignInfo, record.type, record.place))
             return {};
@@ -174,13 +216,14 @@ bool FormImport::ImportMssFile(const std::string& fileName)
 
 bool FormImport::ImportSigFile(const std::string& fileName)
 {
-    return ImportTextFile(fileName, kSigFormat, [this](const TextRecord& record) -> std::string {
+    LastTransponder parents(m_signRcc);
+    return ImportTextFile(fileName, kSigFormat, [this, &parents](const TextRecord& record) -> std::string {
         SignLcc* lcc = FindOrAddSignLcc(m_signRcc, record.place);
         if (!lcc)
             return {};
         if (m_pSignInfo->GetSignKind(record.type) == SignKind::Unknown)
             return UnknownTypeLine(kSigFormat, record);
-        AddSigIndicator(m_signRcc, *m_pSignInfo, *lcc, record);
+        AddSigIndicator(m_signRcc, *m_pSignInfo, *lcc, parents, record);
         return {};
     });
 }

@@ -184,7 +184,7 @@ std::string TFormMain::CheckMs3SignsHaveMatrixIndicators()
             for (SignTransponder* tpr = lcc->GetFirstTransponder(); tpr; tpr = lcc->GetNextTransponder()) {
                 Qelm2Device* device = tpr->GetFirstDevice();
                 while (device) {
-                    if (!dynamic_cast<MS3Sign*>(device) || !LinkMatches(*device) ||
+                    if (device->GetKind() != DeviceKind::MS3Sign || !LinkMatches(*device) ||
                         tpr->FindMS3OrMS4Sign(device->GetGeographicAddress(), false)) {
                         device = tpr->GetNextDevice();
                         continue;

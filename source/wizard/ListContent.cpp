@@ -50,26 +50,27 @@ const char* LccRoleText(std::uint8_t role)
 SignPaneValues SignPaneValuesOf(const Qelm2Device& device, const SignInfo& catalogue)
 {
     const SignDeviceValues values = ReadSignDevice(device);
-    switch (values.deviceClass) {
-    case SignDeviceClass::MessageSign:
-    case SignDeviceClass::MatrixIndicator:
-    case SignDeviceClass::VariMessageSign:
-    case SignDeviceClass::CIESign:
+    switch (values.kind) {
+    case DeviceKind::MessageSign:
+    case DeviceKind::MatrixIndicator:
+    case DeviceKind::VariMessageSign:
+    case DeviceKind::CIESign:
         return {IntToStr(values.type), catalogue.GetQnlMnemonic(values.type)};
-    case SignDeviceClass::MS3Sign:
+    case DeviceKind::MS3Sign:
         return {IntToStr(values.type), catalogue.GetQnlMnemonic(values.type) + " (MS3)"};
-    case SignDeviceClass::MS4Sign:
+    case DeviceKind::MS4Sign:
         return {IntToStr(values.type), catalogue.GetQnlMnemonic(values.type) + " (MS4)"};
-    case SignDeviceClass::IntelligentIndicator:
+    case DeviceKind::IntelligentIndicator:
         return {"N/A", "94xx"};
-    case SignDeviceClass::ALM:
+    case DeviceKind::ALM:
         return {"N/A", "ALM"};
-    case SignDeviceClass::MetDetector:
+    case DeviceKind::MetDetector:
         return {"N/A", "MET"};
-    case SignDeviceClass::TunnelDevice:
+    case DeviceKind::TunnelDevice:
         // The device type byte in hex, looked up as a type number.
         return {IntToHex(values.type, 2), catalogue.GetQnlMnemonic(values.type)};
-    case SignDeviceClass::Other:
+    case DeviceKind::Node:
+    case DeviceKind::SigSite:
         break;
     }
     return {};

@@ -201,6 +201,49 @@ TEST(SignDevices, ExactClassTestThroughTheBase)
     EXPECT_EQ(devices[2]->GetElectronicAddress(), "001/2/003/003");
 }
 
+// Each class reports its own kind, and As gives a device only as its own
+// class; every node that is no sign device reports Node.
+TEST(SignDevices, KindReportedByEachClass)
+{
+    struct Case {
+        std::unique_ptr<Qelm2Device> device;
+        DeviceKind kind;
+    };
+    Case cases[] = {
+        {std::make_unique<MatrixIndicator>(1, 2, 3, 1, ""), DeviceKind::MatrixIndicator},
+        {std::make_unique<MessageSign>(1, 2, 3, 2, ""), DeviceKind::MessageSign},
+        {std::make_unique<MS3Sign>(1, 2, 3, 3, ""), DeviceKind::MS3Sign},
+        {std::make_unique<MS4Sign>(1, 2, 3, 4, ""), DeviceKind::MS4Sign},
+        {std::make_unique<VariMessageSign>(1, 2, 3, 5, ""), DeviceKind::VariMessageSign},
+        {std::make_unique<CIESign>(1, 2, 3, 6, ""), DeviceKind::CIESign},
+        {std::make_unique<TunnelDevice>(1, 2, 3, 7, ""), DeviceKind::TunnelDevice},
+        {std::make_unique<ALM>(1, 2, 3, 8, ""), DeviceKind::ALM},
+        {std::make_unique<MetDetector>(1, 2, 3, 9, ""), DeviceKind::MetDetector},
+        {std::make_unique<IntelligentIndicator>(1, 2, 3, 10, ""), DeviceKind::IntelligentIndicator},
+        {std::make_unique<SigSite>(1, 2, 3, 0, ""), DeviceKind::SigSite},
+        {std::make_unique<Qelm2Device>(1, 2, 3, 0, ""), DeviceKind::Node},
+    };
+    for (const Case& c : cases) {
+        const Qelm2Device* device = c.device.get();
+        EXPECT_EQ(device->GetKind(), c.kind) << device->GetDeviceAddress();
+        EXPECT_EQ(As<MS3Sign>(device) != nullptr, c.kind == DeviceKind::MS3Sign) << device->GetDeviceAddress();
+        EXPECT_EQ(As<SigSite>(device) != nullptr, c.kind == DeviceKind::SigSite) << device->GetDeviceAddress();
+        // Only the two sign classes carry an indicator.
+        const bool carries = c.kind == DeviceKind::MS3Sign || c.kind == DeviceKind::MS4Sign;
+        EXPECT_EQ(AttachedIndicatorOf(device) != nullptr, carries) << device->GetDeviceAddress();
+    }
+    // The indicator is the sign's own.
+    auto* ms4 = static_cast<MS4Sign*>(cases[3].device.get());
+    AttachedIndicatorOf(cases[3].device.get())->SetEmiSettings(7, 42, "10.0.0.1", 99);
+    std::uint8_t address = 0;
+    std::int32_t type = 0, port = 0;
+    std::string ip;
+    ms4->GetEmiSettings(address, type, ip, port);
+    EXPECT_EQ(std::tie(address, type, ip, port), std::make_tuple(std::uint8_t {7}, 42, std::string("10.0.0.1"), 99));
+    EXPECT_EQ(As<MS4Sign>(static_cast<Qelm2Device*>(nullptr)), nullptr);
+    EXPECT_EQ(AttachedIndicatorOf(static_cast<Qelm2Device*>(nullptr)), nullptr);
+}
+
 TEST(SignDevices, TypeTexts)
 {
     EXPECT_EQ(ALM(1, 2, 3, 4, "").GetTypeText(), "ALM");

@@ -226,6 +226,64 @@ TEST(SignTransponder, FindMS3OrMS4Sign)
     EXPECT_EQ(transponder.GetNextDevice()->GetDeviceAddress(), 2);
 }
 
+// The signs are kept by geographic address as they come and go; the answer
+// stays that of a walk in key order.
+TEST(SignTransponder, FindMS3OrMS4SignFollowsAddsAndRemovals)
+{
+    SignTransponder transponder(10, 2, 5, 0, "");
+    EXPECT_EQ(transponder.GetDeviceCount(), 0);
+    auto device = [&](const char* address, bool nameOnly) {
+        Qelm2Device* sign = transponder.FindMS3OrMS4Sign(address, nameOnly);
+        return sign ? sign->GetDeviceAddress() : 0;
+    };
+    // Added against the key order: the lowest device address still wins.
+    AddSign(transponder, &SignTransponder::AddMS4Sign, 9, "A", 0);
+    AddSign(transponder, &SignTransponder::AddMS3Sign, 4, "A", 0);
+    AddSign(transponder, &SignTransponder::AddMS4Sign, 6, "A", 43);
+    EXPECT_EQ(device("A", true), 4);
+    EXPECT_EQ(device("A", false), 6);
+    // Key order means every address byte: a lower control office comes first
+    // whatever its device address.
+    auto* early = new MS3Sign(9, 2, 5, 200, "A");
+    ASSERT_TRUE(transponder.AddMS3Sign(early));
+    EXPECT_EQ(transponder.FindMS3OrMS4Sign("A", true), early);
+    transponder.RemoveDevice(early);
+
+    // A sign refused for its address, or added twice, changes nothing.
+    AddPlain(transponder, &SignTransponder::AddMatrixIndicator, 2);
+    auto refused = std::make_unique<MS3Sign>(10, 2, 5, 2, "B");
+    EXPECT_FALSE(transponder.AddMS3Sign(refused.get()));
+    EXPECT_EQ(device("B", true), 0);
+    Qelm2Device* held = transponder.FindMS3OrMS4Sign("A", true);
+    EXPECT_FALSE(transponder.AddMS3Sign(static_cast<MS3Sign*>(held)));
+
+    // A sign of another transponder at the same geographic address is not
+    // removed from this one.
+    SignTransponder other(10, 2, 6, 0, "");
+    auto* stranger = new MS3Sign(10, 2, 6, 1, "A");
+    ASSERT_TRUE(other.AddMS3Sign(stranger));
+    transponder.RemoveDevice(stranger);
+    EXPECT_EQ(other.FindMS3OrMS4Sign("A", true), stranger);
+
+    // Removed signs are no longer found; the next in key order is.
+    transponder.RemoveDevice(held);
+    EXPECT_EQ(device("A", true), 6);
+    transponder.RemoveDevice(transponder.FindMS3OrMS4Sign("A", false));
+    EXPECT_EQ(device("A", false), 0);
+    EXPECT_EQ(device("A", true), 9);
+    transponder.RemoveDevice(transponder.FindMS3OrMS4Sign("A", true));
+    EXPECT_EQ(device("A", true), 0);
+    EXPECT_EQ(WalkDevices(transponder), (std::vector<int>{2}));
+    EXPECT_EQ(transponder.GetDeviceCount(), 1);
+
+    AddSign(transponder, &SignTransponder::AddMS3Sign, 3, "C", 1);
+    transponder.Clear();
+    EXPECT_EQ(device("C", true), 0);
+    EXPECT_EQ(transponder.GetDeviceCount(), 0);
+    AddSign(transponder, &SignTransponder::AddMS4Sign, 3, "C", 1);
+    EXPECT_EQ(device("C", false), 3);
+}
+
 TEST(SignTransponder, RemoveDeviceEndsTheWalk)
 {
     SignTransponder transponder(10, 2, 5, 0, "");

@@ -85,6 +85,23 @@ TEST(Exportfile, TextTakesNumbersAndGrowsPastItsReservedRoom)
     EXPECT_EQ(text.Text(), "");
 }
 
+TEST(Exportfile, TextTakesBytesInHexBinaryAndOctal)
+{
+    struct Case {
+        std::uint8_t value;
+        const char* text;
+    } cases[] = {
+        {0, "0,00000000,000"},   {1, "1,00000001,001"},   {10, "A,00001010,012"},
+        {15, "F,00001111,017"},  {16, "10,00010000,020"}, {83, "53,01010011,123"},
+        {219, "DB,11011011,333"}, {255, "FF,11111111,377"},
+    };
+    for (const auto& c : cases) {
+        ExportText text;
+        text.Append(Hex{c.value}, ",", BinaryByte{c.value}, ",", OctalByte{c.value});
+        EXPECT_EQ(text.Text(), c.text) << int(c.value);
+    }
+}
+
 TEST(Exportfile, WriteReplacesTheTargetWithTheExactBytes)
 {
     TempDir temp;

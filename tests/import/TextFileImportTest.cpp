@@ -341,6 +341,34 @@ TEST_F(TextFileImportTest, SigIndicatorsWithoutASignBecomeMatrixIndicators)
            {}});
 }
 
+// Records that go back and forth between transponders find their own: an
+// indicator attaches only to a sign of its transponder, and one whose
+// transponder DEVICE.SIG itself created finds it again.
+TEST_F(TextFileImportTest, RecordsMovingBetweenTranspondersFindTheirOwn)
+{
+    const std::string mss = "M25/1234A,001/2/010/001,x,1,R1,20\n"
+                            "M25/1234A,001/2/011/001,x,1,R1,5\n"
+                            "M25/1234B,001/2/010/002,x,1,R1,5\n";
+    const std::string sig = "M25/1234A,001/2/011/041,x,0,40\n"
+                            "M25/1234A,001/2/010/041,x,0,40\n"
+                            "M25/1234A,001/2/012/001,x,0,40\n"
+                            "M25/1234A,001/2/012/002,x,0,41\n"
+                            "M25/1234A,001/2/011/042,x,0,41\n";
+    Check({"signs and indicators of three transponders in turn", mss, sig, true,
+           WithParents({
+               "dev 001/2/010/001 M25/1234A MS3 type 20 lantern 1 lines 3 reduced 12 db 9 219 emi 33 40",
+               "dev 001/2/010/002 M25/1234B EMS type 5 lantern 1 db 3 4 lines 2",
+               "tpr 001/2/011/000 M25/1234A",
+               "dev 001/2/011/001 M25/1234A EMS type 5 lantern 1 db 3 4 lines 2",
+               "dev 001/2/011/041 M25/1234A EMI type 40 db 5 6",
+               "dev 001/2/011/042 M25/1234A EMI type 41 db 7 8",
+               "tpr 001/2/012/000 M25/1234A",
+               "dev 001/2/012/001 M25/1234A EMI type 40 db 5 6",
+               "dev 001/2/012/002 M25/1234A EMI type 41 db 7 8",
+           }),
+           {}});
+}
+
 TEST_F(TextFileImportTest, ImportsAddToTheTreeWithoutClearingIt)
 {
     WriteFile(m_temp.File("FIRST.MSS"), "M25/1234A,001/2/010/001,x,1,R1,5\n");
