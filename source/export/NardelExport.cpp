@@ -147,18 +147,7 @@ void AppendSignSection(ExportText& text, const Qelm2Device& device, SignDeviceVa
 // The sign and indicator classes and the tunnel devices.
 bool IsNardelKind(DeviceKind kind)
 {
-    switch (kind) {
-    case DeviceKind::MatrixIndicator:
-    case DeviceKind::MessageSign:
-    case DeviceKind::MS3Sign:
-    case DeviceKind::MS4Sign:
-    case DeviceKind::VariMessageSign:
-    case DeviceKind::CIESign:
-    case DeviceKind::TunnelDevice:
-        return true;
-    default:
-        return false;
-    }
+    return IsSignOrIndicatorKind(kind) || kind == DeviceKind::TunnelDevice;
 }
 
 // About what a device takes on average (a sign with its indicator's section

@@ -123,3 +123,18 @@ void AppendIpAndPort(ExportText& text, const std::string& ipAddress, std::int32_
 {
     text.Append(ipAddress, ":", Decimal{port});
 }
+
+bool IsSignOrIndicatorKind(DeviceKind kind)
+{
+    switch (kind) {
+    case DeviceKind::MatrixIndicator:
+    case DeviceKind::MessageSign:
+    case DeviceKind::MS3Sign:
+    case DeviceKind::MS4Sign:
+    case DeviceKind::VariMessageSign:
+    case DeviceKind::CIESign:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -45,6 +45,10 @@ struct EmiSettings {
     std::int32_t port = 0;
 };
 
+// The sign and indicator classes that the message-sign importers make from
+// the catalogue's kinds (not the intelligent indicators).
+bool IsSignOrIndicatorKind(DeviceKind kind);
+
 // A device's kind and the settings the writers take from it; a setting its
 // class lacks stays 0. A tunnel device's device type serves as its type
 // number, under which the catalogue holds its TUN record.

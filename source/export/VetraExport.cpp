@@ -55,21 +55,6 @@ void AppendMnemonicLabel(ExportText& text, const SignDeviceValues& v, const std:
     }
 }
 
-bool IsVetraKind(DeviceKind kind)
-{
-    switch (kind) {
-    case DeviceKind::MatrixIndicator:
-    case DeviceKind::MessageSign:
-    case DeviceKind::MS3Sign:
-    case DeviceKind::MS4Sign:
-    case DeviceKind::VariMessageSign:
-    case DeviceKind::CIESign:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The device address byte in decimal over RS485, "ip:port" over IP.
 void AppendAddress(ExportText& text, const Qelm2Device& device, bool ip)
 {
@@ -92,7 +77,7 @@ void AppendDeviceLine(ExportText& text, const Qelm2Device& device, CatalogueText
     const SignDeviceValues v = ReadSignDevice(device);
     // The tool knows only the sign and indicator classes; any other device is
     // written as type 0.
-    const std::int32_t type = IsVetraKind(v.kind) ? v.type : 0;
+    const std::int32_t type = IsSignOrIndicatorKind(v.kind) ? v.type : 0;
 
     AppendMnemonicLabel(text, v, catalogue.QnlMnemonic(type));
     if (v.kind == DeviceKind::CIESign)

@@ -17,16 +17,6 @@
 
 namespace {
 
-// Names in a folder, so that a test sees any file left behind.
-std::vector<std::string> FolderEntries(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Two upper-case hex digits of the low 8 bits, then "H".
 std::string ByteHex(int value)
 {

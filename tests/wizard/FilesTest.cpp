@@ -1,6 +1,7 @@
 #include "FlowFixture.h"
 
 #include "support/ChildProcess.h"
+#include "support/FileContent.h"
 #include "support/UnopenableFiles.h"
 
 #include <algorithm>
@@ -30,15 +31,6 @@ void SetState(TFormMain& form, const FlowState& state)
 constexpr auto Rdk = TQ40Mode::RdkDevices;
 constexpr auto Db = InputSource::Database;
 constexpr auto Text = InputSource::TextFiles;
-
-std::vector<std::string> FolderEntries(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 } // namespace
 
