@@ -481,7 +481,7 @@ void WriteHeaderPage(Page& page)
 
 } // namespace
 
-void WriteJetDatabase(const std::string& fileName, const std::vector<JetTable>& tables)
+std::vector<std::uint32_t> WriteJetDatabase(const std::string& fileName, const std::vector<JetTable>& tables)
 {
     FileBuilder file;
     file.NewPage();                             // 0: header
@@ -548,4 +548,8 @@ void WriteJetDatabase(const std::string& fileName, const std::vector<JetTable>& 
     }
     WriteHeaderPage(file[0]);
     file.Write(fileName);
+    std::vector<std::uint32_t> definitions;
+    for (std::size_t t = 1; t < placed.size(); ++t)
+        definitions.push_back(placed[t].tdefPages.front());
+    return definitions;
 }

@@ -82,19 +82,6 @@ using TablePointer = std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)>;
 // that the map was found.
 bool HasUsageMap(const MdbTableDef& table) { return table.usage_map != nullptr && table.map_sz > 0; }
 
-// After a scan of the table's rows: the first page its usage map names that
-// the scan could not read, or 0. The library ends a scan at a page it cannot
-// read, and takes the page just past the end of the file for one of zeros.
-// Negative when the map names pages that cannot be found.
-gint32 UnreadPage(MdbHandle* mdb, MdbTableDef& table, std::uintmax_t pageCount)
-{
-    const gint32 stop = mdb_map_find_next(mdb, table.usage_map, table.map_sz, table.cur_phys_pg);
-    if (stop != 0 || pageCount == 0)
-        return stop;
-    // The first page the map names from the end of the file on.
-    return mdb_map_find_next(mdb, table.usage_map, table.map_sz, static_cast<guint32>(pageCount - 1));
-}
-
 // Whether the chain of long-value rows behind a memo or OLE field header
 // ends. The library follows the chain for as long as it goes on, so a chain
 // that comes back to one of its rows would never end.
@@ -343,6 +330,10 @@ struct MdbTableReader::State {
     void Bind(const std::vector<bool>& wanted);
     void Decode(std::vector<Variant>& row);
     Variant Value(unsigned column);
+    // Reads the table's next data page after the current one into the
+    // library's page buffer; false after the last.
+    bool NextPage();
+    bool IsOwnDataPage() const;
     void RestorePage();
 
     MdbHandle* mdb;
@@ -355,7 +346,14 @@ struct MdbTableReader::State {
     std::string damaged; // the start of the message for damage
     std::uintmax_t pageCount = 0;
     std::uintmax_t fileSize = 0;
-    std::size_t rowsRead = 0;
+    // Where the scan stands: the data page it read last (0 before the first),
+    // the rows that page holds, the number of the row to read next on it.
+    std::uint32_t page = 0;
+    unsigned pageRows = 0;
+    unsigned nextRow = 0;
+    RowLocation current; // of the row read last
+    // The usage map cannot be walked: every page of the file is looked at.
+    bool everyPage = false;
     bool ended = false;
 };
 
@@ -391,7 +389,6 @@ std::unique_ptr<MdbTableReader> MdbDatabase::OpenTable(const std::string& tableN
     state->pageCount = m_fileSize / m_handle->mdb->fmt->pg_size;
     state->fileSize = m_fileSize;
     state->Bind(wanted);
-    mdb_rewind_table(table);
     return std::unique_ptr<MdbTableReader>(new MdbTableReader(std::move(state)));
 }
 
@@ -495,13 +492,55 @@ Variant MdbTableReader::State::Value(unsigned i)
     }
 }
 
+// Whether the page in the library's buffer holds rows of this table.
+bool MdbTableReader::State::IsOwnDataPage() const
+{
+    return mdb->pg_buf[0] == MDB_PAGE_DATA
+           && static_cast<std::uint32_t>(mdb_get_int32(mdb->pg_buf, 4)) == table->entry->table_pg;
+}
+
+// The pages come from the table's usage map, as the library's own scan finds
+// them; the scan is not left to the library, which loses track of its page
+// when it cannot walk the map. Like the library, the scan passes over a page
+// the map names that holds no rows of this table, and when the map's type is
+// unknown or the map names map pages it cannot read, it looks at every page.
+bool MdbTableReader::State::NextPage()
+{
+    for (;;) {
+        std::uint32_t next = page + 1;
+        if (!everyPage) {
+            const gint32 found = mdb_map_find_next(mdb, table->usage_map, table->map_sz, page);
+            if (found < 0) {
+                everyPage = true;
+                continue;
+            }
+            // A map's pages ascend; anything else ends it.
+            if (found == 0 || static_cast<std::uint32_t>(found) <= page)
+                return false;
+            next = static_cast<std::uint32_t>(found);
+            // The table is damaged when its map names a page the file lacks.
+            if (next >= pageCount)
+                throw EDatabaseError(damaged + ": its page " + IntToStr(next) + " cannot be read");
+        } else if (next >= pageCount) {
+            return false;
+        }
+        page = next;
+        if (mdb_read_pg(mdb, page) != mdb->fmt->pg_size)
+            throw EDatabaseError(damaged + ": its page " + IntToStr(page) + " cannot be read");
+        if (IsOwnDataPage()) {
+            pageRows = static_cast<unsigned>(mdb_get_int16(mdb->pg_buf, mdb->fmt->row_count_offset));
+            nextRow = 0;
+            return true;
+        }
+    }
+}
+
 // Cursors on one file share the library's page buffer, from which it reads
 // the rows of the current page: another reader may have read a page since.
 void MdbTableReader::State::RestorePage()
 {
-    if (table->cur_pg_num != 0 && table->cur_phys_pg != 0 && mdb->cur_pg != table->cur_phys_pg
-        && mdb_read_pg(mdb, table->cur_phys_pg) != mdb->fmt->pg_size)
-        throw EDatabaseError(damaged + ": its page " + IntToStr(table->cur_phys_pg) + " cannot be read");
+    if (page != 0 && mdb->cur_pg != page && mdb_read_pg(mdb, page) != mdb->fmt->pg_size)
+        throw EDatabaseError(damaged + ": its page " + IntToStr(page) + " cannot be read");
 }
 
 MdbTableReader::MdbTableReader(std::unique_ptr<State> state) : m_state(std::move(state)) {}
@@ -512,9 +551,12 @@ const std::vector<ColumnDefinition>& MdbTableReader::Columns() const { return m_
 
 void MdbTableReader::Rewind()
 {
-    mdb_rewind_table(m_state->table.get());
-    m_state->ended = false;
-    m_state->rowsRead = 0;
+    State& state = *m_state;
+    state.page = 0;
+    state.pageRows = 0;
+    state.nextRow = 0;
+    state.everyPage = false;
+    state.ended = false;
 }
 
 bool MdbTableReader::Next(std::vector<Variant>& values)
@@ -522,44 +564,38 @@ bool MdbTableReader::Next(std::vector<Variant>& values)
     State& state = *m_state;
     if (state.ended)
         return false;
-    state.RestorePage();
-    if (mdb_fetch_row(state.table.get())) {
-        state.Decode(values);
-        ++state.rowsRead;
-        return true;
+    for (;;) {
+        if (state.page != 0 && state.nextRow < state.pageRows) {
+            state.RestorePage();
+        } else if (!state.NextPage()) {
+            // The row count of a table's definition may be left stale by an
+            // unclean close, as Jet reads the rows from the pages.
+            state.ended = true;
+            return false;
+        }
+        const unsigned row = state.nextRow++;
+        if (mdb_read_row(state.table.get(), row)) {
+            state.current = {state.page, row};
+            state.Decode(values);
+            return true;
+        }
     }
-    state.ended = true;
-    // The row count of a table's definition may be left stale by an unclean
-    // close, as Jet reads the rows from the pages. The table is damaged when
-    // the scan ended before a page that its usage map names: that page lies
-    // past the end of the file or could not be read.
-    MdbTableDef& table = *state.table;
-    const gint32 unread = UnreadPage(state.mdb, table, state.pageCount);
-    if (unread > 0)
-        throw EDatabaseError(state.damaged + ": its page " + IntToStr(unread) + " cannot be read");
-    if (unread < 0 && state.rowsRead < table.num_rows) // the map itself could not be read
-        throw EDatabaseError(state.damaged + ": " + IntToStr(static_cast<std::int64_t>(state.rowsRead)) + " of its "
-                             + IntToStr(table.num_rows) + " rows can be read");
-    return false;
 }
 
-RowLocation MdbTableReader::Location() const
-{
-    return {m_state->table->cur_phys_pg, m_state->table->cur_row - 1};
-}
+RowLocation MdbTableReader::Location() const { return m_state->current; }
 
 void MdbTableReader::ReadAt(const RowLocation& location, std::vector<Variant>& values)
 {
     State& state = *m_state;
-    MdbTableDef& table = *state.table;
-    if (mdb_read_pg(state.mdb, location.page) != state.mdb->fmt->pg_size)
+    if (location.page == 0 || location.page >= state.pageCount
+        || mdb_read_pg(state.mdb, location.page) != state.mdb->fmt->pg_size)
         throw EDatabaseError(state.damaged + ": its page " + IntToStr(location.page) + " cannot be read");
-    // Where the library's scan stands after reading that row.
-    table.cur_pg_num = 1;
-    table.cur_phys_pg = location.page;
-    table.cur_row = location.row + 1;
-    state.ended = false;
-    if (!mdb_read_row(&table, location.row))
+    if (!state.IsOwnDataPage() || !mdb_read_row(state.table.get(), location.row))
         throw EDatabaseError(state.damaged + ": a row on its page " + IntToStr(location.page) + " cannot be read");
+    state.page = location.page;
+    state.pageRows = static_cast<unsigned>(mdb_get_int16(state.mdb->pg_buf, state.mdb->fmt->row_count_offset));
+    state.nextRow = location.row + 1;
+    state.current = location;
+    state.ended = false;
     state.Decode(values);
 }
