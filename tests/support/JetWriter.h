@@ -36,3 +36,12 @@ struct JetTable {
 // cannot write (a row longer than a page, a value its column cannot hold, an
 // unsupported column type).
 std::vector<std::uint32_t> WriteJetDatabase(const std::string& fileName, const std::vector<JetTable>& tables);
+
+// How a file's pages are stored, as its header page says: their size (0 when
+// the header is not a Jet header) and whether they are stored in the clear,
+// without a database key.
+struct JetPageFormat {
+    std::size_t pageSize = 0;
+    bool clear = false;
+};
+JetPageFormat ReadJetPageFormat(const unsigned char* file, std::size_t size);

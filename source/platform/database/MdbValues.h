@@ -1,0 +1,28 @@
+#pragma once
+// Value decoding: a column's type, and the value of a field of the row the
+// library has just read, made from the page buffer (the numbers, dates and
+// memos) or by the library's own text conversion (texts, GUIDs, decimals).
+
+#include "platform/database/MdbLibrary.h"
+#include "platform/database/TableData.h"
+#include "platform/database/Variant.h"
+
+#include <cstdint>
+#include <string_view>
+
+FieldType FieldTypeOf(int columnType);
+
+// Whether the library must turn a column's values into text while it reads
+// the row, in a buffer bound to the column: only it knows a decimal's scale.
+bool BoundAsText(FieldType type);
+
+// What is wrong with a field of the row just read, as the library leaves
+// it: nothing, a value that does not lie inside its row, or a memo whose
+// chain of long-value rows never ends.
+enum class ValueDamage { None, CutShort, NeverEnds };
+ValueDamage CheckValue(MdbHandle* mdb, const MdbColumn& column, FieldType type);
+
+// The value of a field that CheckValue found sound, while its row's page is
+// in the page buffer; `bound` is the text of a column BoundAsText.
+Variant DecodeValue(MdbHandle* mdb, const MdbColumn& column, FieldType type, std::string_view bound,
+                    std::uintmax_t fileSize);
