@@ -96,10 +96,10 @@ void AdoConnection::ReadFileColumn(TableState& table, int column,
     const auto reader = m_database->OpenTable(table.name, wanted);
     std::vector<RowLocation> locations;
     std::size_t row = 0;
-    for (std::vector<Variant> values; reader->Next(values); ++row) {
+    for (; reader->Next(); ++row) {
         locations.push_back(reader->Location());
         if (take)
-            take(row, column >= 0 ? values[static_cast<std::size_t>(column)] : Variant());
+            take(row, column >= 0 ? reader->Value(static_cast<std::size_t>(column)) : Variant());
     }
     table.locations = std::move(locations);
     table.located = true;

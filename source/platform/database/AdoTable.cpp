@@ -87,20 +87,27 @@ void AdoTable::MoveNowhere()
 {
     m_place = Place::None;
     m_values.clear();
+    m_made.clear();
     m_eof = true;
+}
+
+void AdoTable::ReaderRowCurrent(std::size_t row)
+{
+    m_place = Place::File;
+    m_row = row;
+    m_values.resize(m_state->columns.size());
+    m_made.assign(m_state->columns.size(), false);
+    m_eof = false;
 }
 
 bool AdoTable::NextFileRow()
 {
     std::size_t row = m_readerStarted ? m_readerRow + 1 : 0;
-    for (; m_reader->Next(m_read); ++row) {
+    for (; m_reader->Next(); ++row) {
         m_readerRow = row;
         m_readerStarted = true;
         if (!m_state->FileRowDeleted(row)) {
-            m_place = Place::File;
-            m_row = row;
-            std::swap(m_values, m_read);
-            m_eof = false;
+            ReaderRowCurrent(row);
             return true;
         }
     }
@@ -114,27 +121,26 @@ bool AdoTable::InsertedRowFrom(std::size_t from)
             m_place = Place::Inserted;
             m_row = row;
             m_values = m_state->inserted[row].values;
+            m_made.assign(m_values.size(), true);
             m_eof = false;
             return true;
         }
     return false;
 }
 
-void AdoTable::ReadFileRow(std::size_t row, std::vector<Variant>& values)
+void AdoTable::ReadFileRow(std::size_t row)
 {
     if (!m_state->located)
         m_connection->ReadFileColumn(*m_state, -1);
-    m_reader->ReadAt(m_state->locations[row], values);
+    m_reader->MoveTo(m_state->locations[row]);
     m_readerRow = row;
     m_readerStarted = true;
 }
 
 void AdoTable::MoveToFileRow(std::size_t row)
 {
-    ReadFileRow(row, m_values);
-    m_place = Place::File;
-    m_row = row;
-    m_eof = false;
+    ReadFileRow(row);
+    ReaderRowCurrent(row);
 }
 
 // A search may have left the reader on another row than the current one.
@@ -142,8 +148,7 @@ void AdoTable::ReaderToCurrentRow()
 {
     if (m_readerStarted && m_readerRow == m_row)
         return;
-    std::vector<Variant> values;
-    ReadFileRow(m_row, values);
+    ReadFileRow(m_row);
 }
 
 bool AdoTable::PreviousRow()
@@ -220,17 +225,16 @@ bool AdoTable::Locate(const std::string& keyField, const Variant& keyValue)
     const int column = field.Column();
     const std::vector<std::uint32_t> keys = MatchKeys(keyValue, field.DataType());
     const std::vector<std::uint32_t>& fileKeys = m_connection->FileKeys(*m_state, column);
-    std::vector<Variant> values;
     for (std::size_t row = 0; row < fileKeys.size(); ++row) {
         if (m_state->FileRowDeleted(row) || std::find(keys.begin(), keys.end(), fileKeys[row]) == keys.end())
             continue;
         // A row whose key matches, to be compared whole.
-        ReadFileRow(row, values);
-        if (MatchesValue(values[static_cast<std::size_t>(column)], keyValue, field.DataType())) {
-            m_place = Place::File;
-            m_row = row;
-            m_values = std::move(values);
-            m_eof = false;
+        ReadFileRow(row);
+        Variant value = m_reader->Value(static_cast<std::size_t>(column));
+        if (MatchesValue(value, keyValue, field.DataType())) {
+            ReaderRowCurrent(row);
+            m_values[static_cast<std::size_t>(column)] = std::move(value);
+            m_made[static_cast<std::size_t>(column)] = true;
             return true;
         }
     }
@@ -349,14 +353,20 @@ void AdoTable::Delete()
     MoveNowhere();
 }
 
-const Variant& AdoTable::CurrentValue(int column) const
+const Variant& AdoTable::CurrentValue(int column)
 {
     static const Variant null;
     if (m_inserting)
         return m_buffer[column];
     if (!HasCurrentRow())
         return null;
-    return m_values[column];
+    const auto index = static_cast<std::size_t>(column);
+    if (!m_made[index]) {
+        ReaderToCurrentRow();
+        m_values[index] = m_reader->Value(index);
+        m_made[index] = true;
+    }
+    return m_values[index];
 }
 
 void AdoTable::SetCurrentValue(int column, const Variant& value)

@@ -67,9 +67,10 @@ public:
     void Delete();
 
     // For the fields: the value of a column in the current row or the row
-    // being inserted, and writing into the latter.
-    // The value stays valid until the cursor moves or the row changes.
-    const Variant& CurrentValue(int column) const;
+    // being inserted, and writing into the latter. A file row's value is
+    // made the first time it is read. It stays valid until the cursor moves
+    // or the row changes.
+    const Variant& CurrentValue(int column);
     void SetCurrentValue(int column, const Variant& value);
 
 private:
@@ -94,8 +95,10 @@ private:
     bool PreviousRow();
     // Puts the reader back on the current file row.
     void ReaderToCurrentRow();
-    // Reads a file row by its place, through where the rows lie.
-    void ReadFileRow(std::size_t row, std::vector<Variant>& values);
+    // Puts the reader on a file row by its place, through where the rows lie.
+    void ReadFileRow(std::size_t row);
+    // Makes the file row the reader is on current, none of its values made.
+    void ReaderRowCurrent(std::size_t row);
     void MoveNowhere();
 
     AdoConnection* m_connection = nullptr;
@@ -111,7 +114,7 @@ private:
     std::size_t m_readerRow = 0;
     bool m_readerStarted = false;
     std::vector<Variant> m_values; // of the current row
-    std::vector<Variant> m_read;   // the row read last, kept for its room
+    std::vector<bool> m_made;      // which of them are made
     bool m_eof = true;
     bool m_inserting = false;
     bool m_modified = false;

@@ -226,3 +226,27 @@ TEST_F(PagedTables, LocateAndDeleteCrossPages)
     OpenTable("TBLONE");
     EXPECT_TRUE(m_table.Eof());
 }
+
+// A field's value is made when it is read: it is still the current row's
+// after the other cursor and searches have read other rows and pages.
+TEST_F(PagedTables, FieldsReadLateGiveTheCurrentRow)
+{
+    AdoTable other;
+    other.SetConnection(&m_connection);
+    other.SetTableName("tblTwo");
+    other.Open();
+    for (int i = 0; i < 10; ++i)
+        m_table.Next();
+    for (int i = 0; i < 600; ++i)
+        other.Next();
+    EXPECT_EQ(Number(), 10);
+    ASSERT_TRUE(m_table.Locate("Number", 700));
+    ASSERT_TRUE(other.Locate("Number", 3));
+    EXPECT_FALSE(m_table.Locate("Name", "tblOne-x")); // the cursor stays
+    EXPECT_EQ(m_table.FieldByName("Name").AsString(), "tblOne-700");
+    m_table.Next();
+    ASSERT_TRUE(other.Locate("Number", 999));
+    EXPECT_EQ(Number(), 701);
+    EXPECT_EQ(m_table.FieldByName("Name").AsString(), "tblOne-701");
+    EXPECT_EQ(other.FieldByName("Name").AsString(), "tblTwo-999");
+}
