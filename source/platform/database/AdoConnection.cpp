@@ -114,3 +114,20 @@ const std::vector<std::uint32_t>& AdoConnection::FileKeys(TableState& table, int
     ReadFileColumn(table, column, [&keys](std::size_t, const Variant& value) { keys.push_back(MatchKey(value)); });
     return table.fileKeys[column] = std::move(keys);
 }
+
+bool AdoConnection::HasFileKeys(const TableState& table, int column) const
+{
+    return table.located && table.fileKeys.count(column) != 0;
+}
+
+bool AdoConnection::FileMayHoldText(TableState& table, const std::string& text)
+{
+    if (!m_database)
+        throw EDatabaseError("Table '" + table.name + "' cannot be read: the connection is closed");
+    const std::string key = FoldedName(text);
+    if (const auto known = table.textsOnPages.find(key); known != table.textsOnPages.end())
+        return known->second;
+    const bool found =
+        m_database->OpenTable(table.name, std::vector<bool>(table.columns.size(), false))->PagesMayHoldText(text);
+    return table.textsOnPages[key] = found;
+}

@@ -85,6 +85,7 @@ void AdoTable::CheckBrowseMode()
 
 void AdoTable::MoveNowhere()
 {
+    m_lastFileRowPending = false;
     m_place = Place::None;
     m_values.clear();
     m_made.clear();
@@ -93,6 +94,7 @@ void AdoTable::MoveNowhere()
 
 void AdoTable::ReaderRowCurrent(std::size_t row)
 {
+    m_lastFileRowPending = false;
     m_place = Place::File;
     m_row = row;
     m_values.resize(m_state->columns.size());
@@ -118,6 +120,7 @@ bool AdoTable::InsertedRowFrom(std::size_t from)
 {
     for (std::size_t row = from; row < m_state->inserted.size(); ++row)
         if (!m_state->inserted[row].deleted) {
+            m_lastFileRowPending = false;
             m_place = Place::Inserted;
             m_row = row;
             m_values = m_state->inserted[row].values;
@@ -153,23 +156,63 @@ void AdoTable::ReaderToCurrentRow()
 
 bool AdoTable::PreviousRow()
 {
-    std::size_t fileRows = m_row;
     if (m_place == Place::Inserted) {
         for (std::size_t row = m_row; row-- > 0;)
             if (!m_state->inserted[row].deleted) {
                 InsertedRowFrom(row);
                 return true;
             }
-        if (!m_state->located)
-            m_connection->ReadFileColumn(*m_state, -1);
-        fileRows = m_state->locations.size();
+        // The last file row is found only when it is used: finding it reads
+        // where every file row lies, and the cursor often moves on first.
+        if (!AnyFileRow())
+            return false;
+        m_place = Place::File;
+        m_lastFileRowPending = true;
+        m_values.clear();
+        m_made.clear();
+        m_eof = false;
+        return true;
     }
-    for (std::size_t row = fileRows; row-- > 0;)
+    for (std::size_t row = m_row; row-- > 0;)
         if (!m_state->FileRowDeleted(row)) {
             MoveToFileRow(row);
             return true;
         }
     return false;
+}
+
+bool AdoTable::AnyFileRow()
+{
+    if (m_state->located) {
+        for (std::size_t row = 0; row < m_state->locations.size(); ++row)
+            if (!m_state->FileRowDeleted(row))
+                return true;
+        return false;
+    }
+    m_reader->Rewind();
+    m_readerStarted = false;
+    for (std::size_t row = 0; m_reader->Next(); ++row) {
+        m_readerRow = row;
+        m_readerStarted = true;
+        if (!m_state->FileRowDeleted(row))
+            return true;
+    }
+    return false;
+}
+
+void AdoTable::FindPendingRow()
+{
+    if (!m_lastFileRowPending)
+        return;
+    m_lastFileRowPending = false;
+    if (!m_state->located)
+        m_connection->ReadFileColumn(*m_state, -1);
+    for (std::size_t row = m_state->locations.size(); row-- > 0;)
+        if (!m_state->FileRowDeleted(row)) {
+            MoveToFileRow(row);
+            return;
+        }
+    MoveNowhere(); // another cursor deleted it meanwhile
 }
 
 void AdoTable::First()
@@ -190,8 +233,10 @@ void AdoTable::Next()
         m_eof = true;
         return;
     }
-    if (m_place == Place::File)
+    if (m_place == Place::File) {
+        FindPendingRow();
         ReaderToCurrentRow();
+    }
     // At the end the cursor stays on its row.
     const bool moved = m_place == Place::File ? NextFileRow() || InsertedRowFrom(0) : InsertedRowFrom(m_row + 1);
     if (!moved)
@@ -224,7 +269,13 @@ bool AdoTable::Locate(const std::string& keyField, const Variant& keyValue)
     CheckBrowseMode();
     const int column = field.Column();
     const std::vector<std::uint32_t> keys = MatchKeys(keyValue, field.DataType());
-    const std::vector<std::uint32_t>& fileKeys = m_connection->FileKeys(*m_state, column);
+    // A text that no page of the file holds is looked for among the
+    // inserted rows only, without reading the column.
+    static const std::vector<std::uint32_t> none;
+    const bool inFile = field.DataType() != FieldType::Text || !keyValue.IsText()
+                        || m_connection->HasFileKeys(*m_state, column)
+                        || m_connection->FileMayHoldText(*m_state, keyValue.Text());
+    const std::vector<std::uint32_t>& fileKeys = inFile ? m_connection->FileKeys(*m_state, column) : none;
     for (std::size_t row = 0; row < fileKeys.size(); ++row) {
         if (m_state->FileRowDeleted(row) || std::find(keys.begin(), keys.end(), fileKeys[row]) == keys.end())
             continue;
@@ -336,6 +387,7 @@ void AdoTable::Delete()
         m_modified = false;
         return;
     }
+    FindPendingRow();
     if (!HasCurrentRow())
         throw EDatabaseError("Table '" + m_tableName + "' is empty: there is no row to delete");
     // The row after the deleted one becomes current; after the last row,
@@ -358,6 +410,7 @@ const Variant& AdoTable::CurrentValue(int column)
     static const Variant null;
     if (m_inserting)
         return m_buffer[column];
+    FindPendingRow();
     if (!HasCurrentRow())
         return null;
     const auto index = static_cast<std::size_t>(column);

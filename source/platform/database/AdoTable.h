@@ -93,6 +93,10 @@ private:
     // current.
     void MoveToFileRow(std::size_t row);
     bool PreviousRow();
+    // Whether a file row is left that is not deleted.
+    bool AnyFileRow();
+    // Finds the last file row when PreviousRow left it to be found.
+    void FindPendingRow();
     // Puts the reader back on the current file row.
     void ReaderToCurrentRow();
     // Puts the reader on a file row by its place, through where the rows lie.
@@ -110,6 +114,7 @@ private:
     std::unordered_map<std::string, AdoField*, SameTextHash, SameTextEqual> m_fieldsByName;
     Place m_place = Place::None;
     std::size_t m_row = 0;
+    bool m_lastFileRowPending = false; // the current row is the last file row, not yet found
     // Where the reader stands: the file row it gave last.
     std::size_t m_readerRow = 0;
     bool m_readerStarted = false;

@@ -173,6 +173,17 @@ Variant MdbTableReader::Value(std::size_t column)
                        state.fileSize);
 }
 
+bool MdbTableReader::PagesMayHoldText(std::string_view text)
+{
+    State& state = *m_state;
+    Rewind();
+    bool found = false;
+    while (!found && state.NextPage())
+        found = BytesMayHoldText(state.mdb->pg_buf, state.mdb->fmt->pg_size, text);
+    Rewind();
+    return found;
+}
+
 RowLocation MdbTableReader::Location() const { return m_state->current; }
 
 std::uint32_t MdbTableReader::DefinitionPage() const

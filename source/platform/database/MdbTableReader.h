@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // Where a row lies in the file: its data page and its number there.
@@ -39,6 +40,11 @@ public:
     RowLocation Location() const;
     // The first page of the table's definition, which owns its data pages.
     std::uint32_t DefinitionPage() const;
+
+    // Whether a data page of the table may hold a text value equal to
+    // `text` without regard to case, by the pages' bytes alone; a text that
+    // no page holds is in no row. Leaves the reader before its first row.
+    bool PagesMayHoldText(std::string_view text);
 
     // Next and MoveTo, with every value of the row into `values`.
     bool Next(std::vector<Variant>& values);

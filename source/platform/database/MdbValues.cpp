@@ -1,11 +1,13 @@
 #include "platform/database/MdbValues.h"
 
 #include "platform/CodePage.h"
+#include "platform/TextCompare.h"
 #include "platform/database/FieldConversions.h"
 #include "platform/database/MdbGuards.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 FieldType FieldTypeOf(int columnType)
 {
@@ -145,4 +147,64 @@ Variant DecodeValue(MdbHandle* mdb, const MdbColumn& column, FieldType type, std
     case FieldType::Guid: return LibraryText(mdb, column, MDB_REPID);
     default: return LibraryText(mdb, column, MDB_TEXT);
     }
+}
+
+namespace {
+
+// How the characters of a text follow one another on a page: next to each
+// other (one byte a character), with one zero byte between them (two bytes a
+// character, the high one zero), or with any number of zero bytes (Jet 4's
+// compressed texts, where a zero byte switches between one and two bytes a
+// character).
+enum class Gap { None, One, Any };
+
+bool TextFollows(const unsigned char* at, const unsigned char* end, std::string_view folded, Gap gap)
+{
+    for (char c : folded) {
+        if (gap == Gap::One && (at == end || *at++ != 0))
+            return false;
+        while (gap == Gap::Any && at < end && *at == 0)
+            ++at;
+        if (at == end || FoldCase(static_cast<char>(*at)) != c)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+// Whether a compressed text begins before `at`: its mark FF FE, then
+// perhaps zero bytes.
+bool CompressedBefore(const unsigned char* begin, const unsigned char* at)
+{
+    while (at > begin && at[-1] == 0)
+        --at;
+    return at - begin >= 2 && at[-2] == 0xFF && at[-1] == 0xFE;
+}
+
+} // namespace
+
+bool BytesMayHoldText(const unsigned char* bytes, std::size_t size, std::string_view text)
+{
+    std::string folded;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80 || c == 0)
+            return true;
+        folded += FoldCase(c);
+    }
+    if (folded.empty())
+        return true;
+    const unsigned char* end = bytes + size;
+    const std::string_view rest = std::string_view(folded).substr(1);
+    const char first = folded[0];
+    const char other = static_cast<char>(first >= 'A' && first <= 'Z' ? first + 0x20 : first);
+    for (char start : {first, other}) {
+        for (auto* at = static_cast<const unsigned char*>(std::memchr(bytes, start, size)); at;
+             at = static_cast<const unsigned char*>(std::memchr(at + 1, start, static_cast<std::size_t>(end - at - 1))))
+            if (TextFollows(at + 1, end, rest, Gap::None) || TextFollows(at + 1, end, rest, Gap::One)
+                || (CompressedBefore(bytes, at) && TextFollows(at + 1, end, rest, Gap::Any)))
+                return true;
+        if (other == first)
+            break;
+    }
+    return false;
 }

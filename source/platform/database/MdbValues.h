@@ -7,6 +7,7 @@
 #include "platform/database/TableData.h"
 #include "platform/database/Variant.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -26,3 +27,9 @@ ValueDamage CheckValue(MdbHandle* mdb, const MdbColumn& column, FieldType type);
 // in the page buffer; `bound` is the text of a column BoundAsText.
 Variant DecodeValue(MdbHandle* mdb, const MdbColumn& column, FieldType type, std::string_view bound,
                     std::uintmax_t fileSize);
+
+// Whether bytes of a page may hold a text value equal to `text` without
+// regard to case, in either of the ways Jet stores a text: two bytes a
+// character, or one byte a character where zero bytes switch between the
+// two. Only an ASCII text is looked for; any other may be anywhere.
+bool BytesMayHoldText(const unsigned char* bytes, std::size_t size, std::string_view text);
