@@ -202,6 +202,10 @@ int VariantToInteger(const Variant& value)
         return 0;
     if (value.IsText())
         return StrToInt(value.Text());
+    // Most values read as integers are stored as integers.
+    if (value.IsInteger() && value.Integer() >= std::numeric_limits<int>::min()
+        && value.Integer() <= std::numeric_limits<int>::max())
+        return static_cast<int>(value.Integer());
     const double number = *NumberOf(value);
     const double rounded = std::nearbyint(number);
     // Written so that NaN fails too.

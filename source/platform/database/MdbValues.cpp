@@ -84,7 +84,7 @@ std::string MemoText(MdbHandle* mdb, int start, int length, std::uintmax_t fileS
     return result;
 }
 
-// A text or GUID as the library converts it.
+// A text of a Jet 3 file, or a GUID, as the library converts it.
 std::string LibraryText(MdbHandle* mdb, const MdbColumn& column, int type)
 {
     char* text = mdb_col_to_string(mdb, mdb->pg_buf, column.cur_value_start, type, column.cur_value_len);
@@ -145,8 +145,48 @@ Variant DecodeValue(MdbHandle* mdb, const MdbColumn& column, FieldType type, std
     case FieldType::Memo: return MemoText(mdb, column.cur_value_start, length, fileSize);
     case FieldType::Decimal: return ConvertForColumn(Variant(std::string(bound)), type).value_or(Variant());
     case FieldType::Guid: return LibraryText(mdb, column, MDB_REPID);
-    default: return LibraryText(mdb, column, MDB_TEXT);
+    default:
+        if (mdb->f->jet_version == MDB_VER_JET3)
+            return LibraryText(mdb, column, MDB_TEXT);
+        return Jet4Text(bytes, static_cast<std::size_t>(length));
     }
+}
+
+std::string Jet4Text(const unsigned char* bytes, std::size_t length)
+{
+    std::string text;
+    text.reserve(length / 2);
+    // False at the NUL that ends the text.
+    auto put = [&text](std::uint32_t unit) {
+        if (unit == 0)
+            return false;
+        text += unit >= 0xD800 && unit < 0xE000 ? '?' : CodePointToWindows1252(unit);
+        return true;
+    };
+    if (length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+        // A zero byte switches between one and two bytes a character.
+        bool compressed = true;
+        for (std::size_t i = 2; i < length;) {
+            if (bytes[i] == 0) {
+                compressed = !compressed;
+                ++i;
+            } else if (compressed) {
+                if (!put(bytes[i++]))
+                    break;
+            } else if (length - i >= 2) {
+                if (!put(bytes[i] | static_cast<std::uint32_t>(bytes[i + 1]) << 8))
+                    break;
+                i += 2;
+            } else {
+                break;
+            }
+        }
+        return text;
+    }
+    for (std::size_t i = 0; i + 1 < length; i += 2)
+        if (!put(bytes[i] | static_cast<std::uint32_t>(bytes[i + 1]) << 8))
+            break;
+    return text;
 }
 
 namespace {

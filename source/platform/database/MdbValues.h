@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 FieldType FieldTypeOf(int columnType);
@@ -27,6 +28,13 @@ ValueDamage CheckValue(MdbHandle* mdb, const MdbColumn& column, FieldType type);
 // in the page buffer; `bound` is the text of a column BoundAsText.
 Variant DecodeValue(MdbHandle* mdb, const MdbColumn& column, FieldType type, std::string_view bound,
                     std::uintmax_t fileSize);
+
+// A Jet 4 text of `length` stored bytes as the library turns it into text,
+// in Windows-1252 without the library's round trip through UTF-8: a
+// compressed text (marked FF FE) expanded, each UCS-2 character in its
+// Windows-1252 form or "?", a surrogate (which the library's converter
+// refuses) "?", an odd last byte dropped, and the text ending at a NUL.
+std::string Jet4Text(const unsigned char* bytes, std::size_t length);
 
 // Whether bytes of a page may hold a text value equal to `text` without
 // regard to case, in either of the ways Jet stores a text: two bytes a
