@@ -98,7 +98,7 @@ void AdoTable::ReaderRowCurrent(std::size_t row)
     m_place = Place::File;
     m_row = row;
     m_values.resize(m_state->columns.size());
-    m_made.assign(m_state->columns.size(), false);
+    m_made.assign(m_state->columns.size(), 0);
     m_eof = false;
 }
 
@@ -124,7 +124,7 @@ bool AdoTable::InsertedRowFrom(std::size_t from)
             m_place = Place::Inserted;
             m_row = row;
             m_values = m_state->inserted[row].values;
-            m_made.assign(m_values.size(), true);
+            m_made.assign(m_values.size(), 1);
             m_eof = false;
             return true;
         }
@@ -285,7 +285,7 @@ bool AdoTable::Locate(const std::string& keyField, const Variant& keyValue)
         if (MatchesValue(value, keyValue, field.DataType())) {
             ReaderRowCurrent(row);
             m_values[static_cast<std::size_t>(column)] = std::move(value);
-            m_made[static_cast<std::size_t>(column)] = true;
+            m_made[static_cast<std::size_t>(column)] = 1;
             return true;
         }
     }
@@ -417,7 +417,7 @@ const Variant& AdoTable::CurrentValue(int column)
     if (!m_made[index]) {
         ReaderToCurrentRow();
         m_values[index] = m_reader->Value(index);
-        m_made[index] = true;
+        m_made[index] = 1;
     }
     return m_values[index];
 }

@@ -119,7 +119,7 @@ private:
     std::size_t m_readerRow = 0;
     bool m_readerStarted = false;
     std::vector<Variant> m_values; // of the current row
-    std::vector<bool> m_made;      // which of them are made
+    std::vector<char> m_made;      // which of them are made
     bool m_eof = true;
     bool m_inserting = false;
     bool m_modified = false;

@@ -29,7 +29,7 @@ struct MdbTableReader::State {
     TablePointer table;
     std::vector<ColumnDefinition> definitions;
     std::vector<MdbColumn*> columns;
-    std::vector<bool> read;
+    std::vector<char> read;
     std::vector<std::vector<char>> buffers;
     std::vector<int> lengths;
     std::string damaged; // the start of the message for damage

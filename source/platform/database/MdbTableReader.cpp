@@ -17,7 +17,7 @@ void MdbTableReader::State::Bind(const std::vector<bool>& wanted)
 {
     const unsigned count = table->num_cols;
     columns.resize(count);
-    read.assign(count, false);
+    read.assign(count, 0);
     buffers.resize(count);
     lengths.assign(count, 0);
     for (unsigned i = 0; i < count; ++i) {
