@@ -12,11 +12,11 @@
 // that comes back to one of its rows would never end.
 bool LongValueChainEnds(MdbHandle* mdb, const unsigned char* header)
 {
-    const auto flags = static_cast<std::uint32_t>(ReadLittleEndian(header, 4));
+    const auto flags = static_cast<std::uint32_t>(ReadLittleEndian<4>(header));
     if (flags & 0xC0000000u)
         return true; // inline or on a single page: no chain
     std::set<std::uint32_t> seen;
-    for (auto row = static_cast<std::uint32_t>(ReadLittleEndian(header + 4, 4)); row != 0;) {
+    for (auto row = static_cast<std::uint32_t>(ReadLittleEndian<4>(header + 4)); row != 0;) {
         if (!seen.insert(row).second)
             return false;
         void* page = nullptr;
@@ -24,7 +24,7 @@ bool LongValueChainEnds(MdbHandle* mdb, const unsigned char* header)
         std::size_t length = 0;
         if (mdb_find_pg_row(mdb, static_cast<int>(row), &page, &start, &length) != 0 || length < 4)
             return true; // the library stops here
-        row = static_cast<std::uint32_t>(ReadLittleEndian(static_cast<unsigned char*>(page) + start, 4));
+        row = static_cast<std::uint32_t>(ReadLittleEndian<4>(static_cast<unsigned char*>(page) + start));
     }
     return true;
 }
@@ -34,12 +34,12 @@ bool HasUsageMap(const MdbTableDef& table) { return table.usage_map != nullptr &
 bool IsDataPageOf(const MdbHandle& mdb, const MdbTableDef& table)
 {
     return mdb.pg_buf[0] == MDB_PAGE_DATA
-           && static_cast<std::uint32_t>(ReadLittleEndian(mdb.pg_buf + 4, 4)) == table.entry->table_pg;
+           && static_cast<std::uint32_t>(ReadLittleEndian<4>(mdb.pg_buf + 4)) == table.entry->table_pg;
 }
 
 namespace {
 
-std::uint32_t Get16(const unsigned char* bytes) { return static_cast<std::uint32_t>(ReadLittleEndian(bytes, 2)); }
+std::uint32_t Get16(const unsigned char* bytes) { return static_cast<std::uint32_t>(ReadLittleEndian<2>(bytes)); }
 
 // The bytes the library reads for a property value of that type.
 std::size_t PropertyValueSize(int type)
@@ -102,7 +102,7 @@ bool PropertiesAreSound(const unsigned char* blob, std::size_t length)
     for (std::size_t pos = 4; pos < length;) {
         if (length - pos < 6)
             return false;
-        const auto recordLength = static_cast<std::size_t>(ReadLittleEndian(blob + pos, 4));
+        const auto recordLength = static_cast<std::size_t>(ReadLittleEndian<4>(blob + pos));
         if (recordLength < 6 || recordLength > length - pos)
             return false;
         const unsigned char* record = blob + pos + 6;

@@ -41,10 +41,13 @@
 #include <memory>
 #include <string>
 
-inline std::uint64_t ReadLittleEndian(const unsigned char* bytes, int count)
+// A number of `Count` bytes, the lowest first; with the count known the
+// compiler makes one load of it.
+template <int Count>
+std::uint64_t ReadLittleEndian(const unsigned char* bytes)
 {
     std::uint64_t value = 0;
-    for (int i = count - 1; i >= 0; --i)
+    for (int i = Count - 1; i >= 0; --i)
         value = value << 8 | bytes[i];
     return value;
 }

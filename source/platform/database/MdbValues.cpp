@@ -75,7 +75,7 @@ std::string MemoText(MdbHandle* mdb, int start, int length, std::uintmax_t fileS
     // takes at most two bytes in UTF-8 for each of them.
     std::uintmax_t stored = std::max<std::uintmax_t>(length, mdb->fmt->pg_size);
     if (length >= MDB_MEMO_OVERHEAD)
-        stored = std::max(stored, std::min<std::uintmax_t>(ReadLittleEndian(mdb->pg_buf + start, 4) & 0x3FFFFFFF,
+        stored = std::max(stored, std::min<std::uintmax_t>(ReadLittleEndian<4>(mdb->pg_buf + start) & 0x3FFFFFFF,
                                                            fileSize));
     const BindSizeScope room(mdb, std::max<std::size_t>(mdb->bind_size, 2 * stored + 1));
     char* text = mdb_col_to_string(mdb, mdb->pg_buf, start, MDB_MEMO, length);
@@ -120,14 +120,14 @@ Variant DecodeValue(MdbHandle* mdb, const MdbColumn& column, FieldType type, std
     const unsigned char* bytes = mdb->pg_buf + column.cur_value_start;
     switch (type) {
     case FieldType::Byte: return static_cast<std::int64_t>(bytes[0]);
-    case FieldType::Integer: return static_cast<std::int64_t>(static_cast<std::int16_t>(ReadLittleEndian(bytes, 2)));
+    case FieldType::Integer: return static_cast<std::int64_t>(static_cast<std::int16_t>(ReadLittleEndian<2>(bytes)));
     case FieldType::LongInteger:
-        return static_cast<std::int64_t>(static_cast<std::int32_t>(ReadLittleEndian(bytes, 4)));
+        return static_cast<std::int64_t>(static_cast<std::int32_t>(ReadLittleEndian<4>(bytes)));
     case FieldType::Currency:
-        return static_cast<double>(static_cast<std::int64_t>(ReadLittleEndian(bytes, 8))) / 10000.0;
+        return static_cast<double>(static_cast<std::int64_t>(ReadLittleEndian<8>(bytes))) / 10000.0;
     case FieldType::Single: {
         float value = 0;
-        const auto bits = static_cast<std::uint32_t>(ReadLittleEndian(bytes, 4));
+        const auto bits = static_cast<std::uint32_t>(ReadLittleEndian<4>(bytes));
         std::memcpy(&value, &bits, sizeof value);
         const Variant stored(static_cast<double>(value));
         return ConvertForColumn(stored, FieldType::Single).value_or(stored);
@@ -137,7 +137,7 @@ Variant DecodeValue(MdbHandle* mdb, const MdbColumn& column, FieldType type, std
         // Dates are decoded here: the library's own date text depends on the
         // locale and has two-digit years.
         double value = 0;
-        const std::uint64_t bits = ReadLittleEndian(bytes, 8);
+        const std::uint64_t bits = ReadLittleEndian<8>(bytes);
         std::memcpy(&value, &bits, sizeof value);
         return type == FieldType::Double ? Variant(value) : Variant(DateTimeValue{value});
     }
