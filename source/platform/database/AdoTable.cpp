@@ -200,10 +200,8 @@ bool AdoTable::AnyFileRow()
     return false;
 }
 
-void AdoTable::FindPendingRow()
+void AdoTable::FindLastFileRow()
 {
-    if (!m_lastFileRowPending)
-        return;
     m_lastFileRowPending = false;
     if (!m_state->located)
         m_connection->ReadFileColumn(*m_state, -1);
@@ -408,12 +406,13 @@ void AdoTable::Delete()
 const Variant& AdoTable::CurrentValue(int column)
 {
     static const Variant null;
-    if (m_inserting)
-        return m_buffer[column];
-    FindPendingRow();
-    if (!HasCurrentRow())
-        return null;
     const auto index = static_cast<std::size_t>(column);
+    if (m_inserting)
+        return m_buffer[index];
+    FindPendingRow();
+    // A file row not deleted, the usual case, without the general test.
+    if (m_place == Place::File ? m_state->FileRowDeleted(m_row) : !HasCurrentRow())
+        return null;
     if (!m_made[index]) {
         ReaderToCurrentRow();
         m_values[index] = m_reader->Value(index);

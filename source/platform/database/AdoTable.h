@@ -96,7 +96,12 @@ private:
     // Whether a file row is left that is not deleted.
     bool AnyFileRow();
     // Finds the last file row when PreviousRow left it to be found.
-    void FindPendingRow();
+    void FindPendingRow()
+    {
+        if (m_lastFileRowPending)
+            FindLastFileRow();
+    }
+    void FindLastFileRow();
     // Puts the reader back on the current file row.
     void ReaderToCurrentRow();
     // Puts the reader on a file row by its place, through where the rows lie.

@@ -167,7 +167,8 @@ Variant MdbTableReader::Value(std::size_t column)
     State& state = *m_state;
     if (!state.read[column])
         return {};
-    state.RestorePage(state.current.page);
+    if (state.mdb->cur_pg != state.current.page)
+        state.RestorePage(state.current.page);
     return DecodeValue(state.mdb, *state.columns[column], state.definitions[column].type,
                        std::string_view(state.buffers[column].data(), static_cast<std::size_t>(state.lengths[column])),
                        state.fileSize);
