@@ -37,18 +37,24 @@
 #include <glib.h>
 #include <mdbtools.h>
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
-// A number of `Count` bytes, the lowest first; with the count known the
-// compiler makes one load of it.
+// A number of `Count` bytes, the lowest first: one load where the machine
+// keeps numbers so.
 template <int Count>
 std::uint64_t ReadLittleEndian(const unsigned char* bytes)
 {
     std::uint64_t value = 0;
-    for (int i = Count - 1; i >= 0; --i)
-        value = value << 8 | bytes[i];
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, bytes, Count);
+    } else {
+        for (int i = Count - 1; i >= 0; --i)
+            value = value << 8 | bytes[i];
+    }
     return value;
 }
 
