@@ -31,6 +31,10 @@
 // - mdb_map_find_next gives the map's next page after a page, 0 at its end,
 //   and -1 when it cannot walk the map (a map type it does not know, a map
 //   page past the end of the file).
+//
+// Texts: Jet4Text (MdbValues.h) gives what mdb_unicode2ascii and the
+// library's UCS-2 to UTF-8 conversion give, turned into Windows-1252; the
+// database tests compare the two for every character.
 
 // mdbtools.h includes glib inside its extern "C" block, which glib's C++
 // parts do not survive: glib comes first.

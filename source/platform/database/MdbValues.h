@@ -1,7 +1,8 @@
 #pragma once
 // Value decoding: a column's type, and the value of a field of the row the
-// library has just read, made from the page buffer (the numbers, dates and
-// memos) or by the library's own text conversion (texts, GUIDs, decimals).
+// library has just read, made from the page buffer (numbers, dates, Jet 4
+// texts, and memos through the library's long-value reads) or by the
+// library's own text conversion (Jet 3 texts, GUIDs, decimals).
 
 #include "platform/database/MdbLibrary.h"
 #include "platform/database/TableData.h"
