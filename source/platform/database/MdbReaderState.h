@@ -29,6 +29,8 @@ struct MdbTableReader::State {
     TablePointer table;
     std::vector<ColumnDefinition> definitions;
     std::vector<MdbColumn*> columns;
+    std::vector<FieldType> types;   // of the columns, kept apart for the row's checks
+    std::vector<unsigned> readList; // the columns read, in order
     std::vector<char> read;
     std::vector<std::vector<char>> buffers;
     std::vector<int> lengths;

@@ -33,6 +33,9 @@ void MdbTableReader::State::Bind(const std::vector<bool>& wanted)
         if (const char* expression = mdb_col_get_prop(column, "DefaultValue"))
             definition.defaultValue = ParseDefaultValue(Utf8ToWindows1252(expression));
         read[i] = wanted.empty() || (i < wanted.size() && wanted[i]);
+        types.push_back(definition.type);
+        if (read[i])
+            readList.push_back(i);
         if (read[i] && BoundAsText(definition.type)) {
             // The library writes up to bind_size bytes into a bound buffer.
             buffers[i].assign(mdb->bind_size + 1, '\0');
@@ -90,10 +93,8 @@ bool MdbTableReader::State::ReadRow(unsigned row)
     if (!mdb_read_row(table.get(), row))
         return false;
     current = {page, row};
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (!read[i])
-            continue;
-        switch (CheckValue(mdb, *columns[i], definitions[i].type)) {
+    for (const unsigned i : readList) {
+        switch (CheckValue(mdb, *columns[i], types[i])) {
         case ValueDamage::None: break;
         case ValueDamage::CutShort:
             throw EDatabaseError(damaged + ": a value of column " + Quoted(definitions[i].name) + " is cut short");
@@ -169,7 +170,7 @@ Variant MdbTableReader::Value(std::size_t column)
         return {};
     if (state.mdb->cur_pg != state.current.page)
         state.RestorePage(state.current.page);
-    return DecodeValue(state.mdb, *state.columns[column], state.definitions[column].type,
+    return DecodeValue(state.mdb, *state.columns[column], state.types[column],
                        std::string_view(state.buffers[column].data(), static_cast<std::size_t>(state.lengths[column])),
                        state.fileSize);
 }
