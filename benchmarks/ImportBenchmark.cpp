@@ -1,11 +1,16 @@
-// The whole database import against reading the same file with mdb-export.
-// For each size it writes a site database of that many outstations with the
-// test fixture writer, then several times runs the detection-side driver, the
-// signalling-side driver and mdb-export of every table into /dev/null, each in
-// a child process of its own so that each peak memory is its own, and prints
-// the median times, their ratio, the peak memories and the cost per
-// outstation. Not a test: run it by hand (build/benchmarks/import_benchmark).
-// Exits with 1 when a target is missed, with 2 when the benchmark fails.
+// The whole database import against the least the library must do to read
+// the same file, and against mdb-export. For each size and each shape of file
+// (dense rows, and sparse ones: few tblSiteDefaults columns filled, the
+// signalling-side tables empty) it writes a site database of that many
+// outstations with the test fixture writer, then several times runs the
+// detection-side driver, the signalling-side driver (dense files only),
+// libmdb reading every row of every table with only its text and memo columns
+// bound (the floor), and mdb-export of every table into /dev/null, each in a
+// child process of its own so that each peak memory is its own. It prints the
+// median times, the ratios of the import to the floor and to mdb-export
+// (taken run by run), the peak memories and the cost per outstation. Not a
+// test: run it by hand (build/benchmarks/import_benchmark). Exits with 1 when a
+// target is missed, with 2 when the benchmark fails.
 
 #include "configuration/SignInfo.h"
 #include "import/FormImport.h"
@@ -13,6 +18,11 @@
 
 #include "support/SiteNetwork.h"
 #include "support/TempDir.h"
+
+// mdbtools.h includes glib inside its extern "C" block, which glib's C++
+// parts do not survive: glib comes first.
+#include <glib.h>
+#include <mdbtools.h>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -28,21 +38,26 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// The targets, at the reference size; the growth to the large size.
+// The targets, at the reference and the large size, for both shapes.
 constexpr int kReferenceSize = 4000;
 constexpr int kLargeSize = 16000;
-constexpr double kMaxExportRatio = 1.2; // detection-side import against mdb-export
+constexpr double kMaxFloorRatio = 2.5;  // detection-side import against the library's floor
+constexpr double kMaxExportRatio = 0.6; // detection-side import against mdb-export
 constexpr double kMaxGrowth = 4.4;      // the large size against the reference size
 constexpr double kMaxMemoryRatio = 2.0; // peak memory of an import against mdb-export's
 
 struct Options {
-    std::vector<int> sizes = {1000, kReferenceSize, kLargeSize};
+    std::vector<int> sizes = {kReferenceSize, kLargeSize};
+    std::vector<SiteNetworkShape> shapes = {SiteNetworkShape::Dense, SiteNetworkShape::Sparse};
     int runs = 5;
 };
+
+const char* ShapeName(SiteNetworkShape shape) { return shape == SiteNetworkShape::Dense ? "dense" : "sparse"; }
 
 double Seconds(std::chrono::steady_clock::time_point start)
 {
@@ -164,7 +179,7 @@ enum class Side { Detection, Signalling };
 // signalling side, so that every importer runs) and returns the seconds of
 // the driver alone. Raises when the import went wrong: a message shown, or
 // fewer sites or devices than the database holds.
-double ImportOnce(const std::string& file, Side side, int outstations)
+double ImportOnce(const std::string& file, Side side, int outstations, SiteNetworkShape shape)
 {
     RecordingMessageBox box;
     MessageBoxScope messages(box);
@@ -182,7 +197,7 @@ double ImportOnce(const std::string& file, Side side, int outstations)
     const double seconds = Seconds(start);
 
     const int expected = side == Side::Detection ? outstations * kSiteNetworkSitesPerOutstation
-                                                 : SiteNetworkSignallingDevices(outstations);
+                                                 : SiteNetworkSignallingDevices(outstations, shape);
     const int found = side == Side::Detection ? CountSites(form.m_bexorRcc) : CountDevices(form.m_signRcc);
     const std::vector<std::string> errors = box.Errors();
     if (!imported || !errors.empty() || found != expected)
@@ -190,6 +205,38 @@ double ImportOnce(const std::string& file, Side side, int outstations)
                                  + std::to_string(found) + " of " + std::to_string(expected) + " imported"
                                  + (errors.empty() ? "" : ", message: " + errors.front()));
     return seconds;
+}
+
+// The floor: libmdb reading every row of every table, with only the text and
+// memo columns bound, as the least an importer must ask of the library.
+// Returns the seconds from opening the file to the end, and the rows read.
+std::pair<double, long> ReadEveryRow(const std::string& file)
+{
+    const auto start = std::chrono::steady_clock::now();
+    MdbHandle* mdb = mdb_open(file.c_str(), MDB_NOFLAGS);
+    if (!mdb || !mdb_read_catalog(mdb, MDB_TABLE))
+        throw std::runtime_error("libmdb cannot open '" + file + "'");
+    long rows = 0;
+    for (const std::string& name : SiteNetworkTables()) {
+        std::string tableName = name;
+        MdbTableDef* table = mdb_read_table_by_name(mdb, tableName.data(), MDB_TABLE);
+        if (!table || !mdb_read_columns(table))
+            throw std::runtime_error("libmdb cannot read table '" + name + "'");
+        std::vector<std::vector<char>> buffers;
+        for (unsigned i = 0; i < table->num_cols; ++i) {
+            const auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
+            if (column->col_type == MDB_TEXT || column->col_type == MDB_MEMO) {
+                buffers.emplace_back(mdb->bind_size + 1, '\0');
+                mdb_bind_column(table, static_cast<int>(i + 1), buffers.back().data(), nullptr);
+            }
+        }
+        mdb_rewind_table(table);
+        while (mdb_fetch_row(table))
+            ++rows;
+        mdb_free_tabledef(table);
+    }
+    mdb_close(mdb);
+    return {Seconds(start), rows};
 }
 
 // mdb-export of every table, one process after another, into /dev/null.
@@ -229,60 +276,75 @@ struct Measure {
 
 struct SizeResult {
     int outstations = 0;
+    SiteNetworkShape shape = SiteNetworkShape::Dense;
     double fileMb = 0;
     Measure detection;
     Measure signalling;
+    Measure floor;
     Measure exported;
-    std::vector<double> ratios; // detection-side import over mdb-export, per pair
+    // The detection-side import over the floor and over mdb-export, run by run.
+    std::vector<double> floorRatios;
+    std::vector<double> exportRatios;
 };
 
-void ImportRun(Measure& measure, const std::string& file, Side side, int outstations)
+void ImportRun(Measure& measure, const std::string& file, Side side, int outstations, SiteNetworkShape shape)
 {
-    const ChildRun run = RunChild([&] { return std::to_string(ImportOnce(file, side, outstations)); });
+    const ChildRun run = RunChild([&] { return std::to_string(ImportOnce(file, side, outstations, shape)); });
     measure.Add(std::stod(run.report), run.peakMb);
 }
 
-SizeResult MeasureSize(int outstations, int runs)
+SizeResult MeasureSize(int outstations, SiteNetworkShape shape, int runs)
 {
     TempDir folder;
     const std::string file = folder.File("CO" + std::to_string(outstations) + ".TMP");
     const ChildRun written = RunChild([&] {
-        SiteNetworkDatabase(outstations).Write(file);
+        SiteNetworkDatabase(outstations, shape).Write(file);
         return std::string();
     });
     SizeResult result;
     result.outstations = outstations;
+    result.shape = shape;
     result.fileMb = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
-    std::printf("%d outstations: %.1f MB written in %.1f s\n", outstations, result.fileMb, written.seconds);
+    const bool signalling = SiteNetworkSignallingDevices(outstations, shape) > 0;
+    std::printf("%d outstations, %s rows: %.1f MB written in %.1f s\n", outstations, ShapeName(shape),
+                result.fileMb, written.seconds);
 
     for (int run = 1; run <= runs; ++run) {
-        ImportRun(result.detection, file, Side::Detection, outstations);
-        ImportRun(result.signalling, file, Side::Signalling, outstations);
+        ImportRun(result.detection, file, Side::Detection, outstations, shape);
+        if (signalling)
+            ImportRun(result.signalling, file, Side::Signalling, outstations, shape);
+        const ChildRun floor = RunChild([&] { return std::to_string(ReadEveryRow(file).first); });
+        result.floor.Add(std::stod(floor.report), floor.peakMb);
         const ChildRun exported = RunChild([&] {
             ExportEveryTable(file);
             return std::string();
         });
         result.exported.Add(exported.seconds, exported.peakMb);
-        result.ratios.push_back(result.detection.seconds.back() / exported.seconds);
-        std::printf("  run %d: detection-side import %.3f s (%.0f MB), signalling-side %.3f s (%.0f MB), "
-                    "mdb-export %.3f s (%.0f MB), ratio %.2f\n",
-                    run, result.detection.seconds.back(), result.detection.peakMb.back(),
-                    result.signalling.seconds.back(), result.signalling.peakMb.back(), exported.seconds,
-                    exported.peakMb, result.ratios.back());
+        const double import = result.detection.seconds.back();
+        result.floorRatios.push_back(import / result.floor.seconds.back());
+        result.exportRatios.push_back(import / exported.seconds);
+        std::printf("  run %d: detection-side import %.3f s (%.0f MB), signalling-side %.3f s (%.0f MB), floor "
+                    "%.3f s (%.0f MB), mdb-export %.3f s (%.0f MB); import/floor %.2f, import/mdb-export %.2f\n",
+                    run, import, result.detection.peakMb.back(),
+                    signalling ? result.signalling.seconds.back() : 0.0,
+                    signalling ? result.signalling.peakMb.back() : 0.0, result.floor.seconds.back(),
+                    result.floor.peakMb.back(), exported.seconds, exported.peakMb, result.floorRatios.back(),
+                    result.exportRatios.back());
     }
     const double us = 1e6 / outstations;
-    std::printf("  median of %d: detection-side import %.3f s, signalling-side %.3f s, mdb-export of %zu tables "
-                "%.3f s, ratio %.2f\n",
-                runs, result.detection.Seconds(), result.signalling.Seconds(), SiteNetworkTables().size(),
-                result.exported.Seconds(), Median(result.ratios));
-    std::printf("  per outstation: detection-side import %.0f us, signalling-side %.0f us, mdb-export %.0f us\n",
-                result.detection.Seconds() * us, result.signalling.Seconds() * us, result.exported.Seconds() * us);
+    std::printf("  median of %d: detection-side import %.3f s, signalling-side %.3f s, floor %.3f s, mdb-export "
+                "of %zu tables %.3f s; import/floor %.2f, import/mdb-export %.2f\n",
+                runs, result.detection.Seconds(), signalling ? result.signalling.Seconds() : 0.0,
+                result.floor.Seconds(), SiteNetworkTables().size(), result.exported.Seconds(),
+                Median(result.floorRatios), Median(result.exportRatios));
+    std::printf("  per outstation: detection-side import %.0f us, signalling-side %.0f us, floor %.0f us, "
+                "mdb-export %.0f us\n",
+                result.detection.Seconds() * us, signalling ? result.signalling.Seconds() * us : 0.0,
+                result.floor.Seconds() * us, result.exported.Seconds() * us);
     std::printf("  peak memory: detection-side import %.0f MB (%.1f KB per outstation), signalling-side %.0f MB, "
-                "mdb-export %.0f MB; ratios %.2f and %.2f\n",
+                "floor %.0f MB, mdb-export %.0f MB\n",
                 result.detection.PeakMb(), result.detection.PeakMb() * 1024 / outstations,
-                result.signalling.PeakMb(), result.exported.PeakMb(),
-                result.detection.PeakMb() / result.exported.PeakMb(),
-                result.signalling.PeakMb() / result.exported.PeakMb());
+                signalling ? result.signalling.PeakMb() : 0.0, result.floor.PeakMb(), result.exported.PeakMb());
     return result;
 }
 
@@ -294,43 +356,59 @@ bool Target(const char* what, double value, double limit)
     return met;
 }
 
-// Checks the targets that the sizes measured allow: the time and memory
-// ones at 4,000 outstations, the growth with 16,000 as well.
-bool CheckTargets(const std::vector<SizeResult>& results)
+// Checks the targets that the sizes measured allow, for each shape: at 4,000
+// and 16,000 outstations the import against the floor and mdb-export, the
+// growth from 4,000 to 16,000, and the peak memory at 4,000.
+bool CheckTargets(const std::vector<SizeResult>& results, const std::vector<SiteNetworkShape>& shapes)
 {
-    auto find = [&](int outstations) -> const SizeResult* {
-        for (const SizeResult& result : results)
-            if (result.outstations == outstations)
-                return &result;
-        return nullptr;
-    };
-    const SizeResult* reference = find(kReferenceSize);
-    const SizeResult* large = find(kLargeSize);
     std::printf("targets:\n");
-    if (!reference) {
-        std::printf("  not checked: they need a run at 4000 outstations\n");
-        return true;
+    bool met = true;
+    for (SiteNetworkShape shape : shapes) {
+        auto find = [&](int outstations) -> const SizeResult* {
+            for (const SizeResult& result : results)
+                if (result.outstations == outstations && result.shape == shape)
+                    return &result;
+            return nullptr;
+        };
+        const SizeResult* reference = find(kReferenceSize);
+        const SizeResult* large = find(kLargeSize);
+        char what[96];
+        for (const SizeResult* result : {reference, large}) {
+            if (!result)
+                continue;
+            std::snprintf(what, sizeof what, "%s, %d outstations: import against the floor", ShapeName(shape),
+                          result->outstations);
+            met &= Target(what, Median(result->floorRatios), kMaxFloorRatio);
+            std::snprintf(what, sizeof what, "%s, %d outstations: import against mdb-export", ShapeName(shape),
+                          result->outstations);
+            met &= Target(what, Median(result->exportRatios), kMaxExportRatio);
+        }
+        if (reference && large) {
+            std::snprintf(what, sizeof what, "%s: import, 16,000 outstations against 4,000", ShapeName(shape));
+            met &= Target(what, large->detection.Seconds() / reference->detection.Seconds(), kMaxGrowth);
+        }
+        if (reference) {
+            std::snprintf(what, sizeof what, "%s, 4,000: peak memory of the import against mdb-export",
+                          ShapeName(shape));
+            met &= Target(what, reference->detection.PeakMb() / reference->exported.PeakMb(), kMaxMemoryRatio);
+            if (!reference->signalling.seconds.empty()) {
+                std::snprintf(what, sizeof what, "%s, 4,000: peak memory of the signalling side against mdb-export",
+                              ShapeName(shape));
+                met &= Target(what, reference->signalling.PeakMb() / reference->exported.PeakMb(), kMaxMemoryRatio);
+            }
+        }
+        if (!reference || !large)
+            std::printf("  %s: the growth needs runs at 4000 and 16000 outstations\n", ShapeName(shape));
     }
-    bool met = Target("detection-side import against mdb-export, 4,000 outstations", Median(reference->ratios),
-                      kMaxExportRatio);
-    if (large)
-        met &= Target("detection-side import, 16,000 outstations against 4,000",
-                      large->detection.Seconds() / reference->detection.Seconds(), kMaxGrowth);
-    else
-        std::printf("  growth from 4,000 to 16,000 outstations: not checked without a run at 16000\n");
-    met &= Target("peak memory, detection-side import against mdb-export, 4,000",
-                  reference->detection.PeakMb() / reference->exported.PeakMb(), kMaxMemoryRatio);
-    met &= Target("peak memory, signalling-side import against mdb-export, 4,000",
-                  reference->signalling.PeakMb() / reference->exported.PeakMb(), kMaxMemoryRatio);
     return met;
 }
 
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: import_benchmark [--quick] [--runs N] [outstations ...]\n"
+                 "usage: import_benchmark [--quick] [--runs N] [--dense | --sparse] [outstations ...]\n"
                  "  outstations: 1 to %d each\n"
-                 "  default: 1000 4000 16000 outstations, 5 runs each; --quick: 1000 4000, 3 runs\n",
+                 "  default: 4000 16000 outstations, both shapes, 5 runs each; --quick: 4000, 3 runs\n",
                  kSiteNetworkMaxOutstations);
     return 2;
 }
@@ -355,8 +433,10 @@ int main(int argc, char** argv)
         const std::string argument = argv[i];
         int value = 0;
         if (argument == "--quick") {
-            options.sizes = {1000, kReferenceSize};
+            options.sizes = {kReferenceSize};
             options.runs = 3;
+        } else if (argument == "--dense" || argument == "--sparse") {
+            options.shapes = {argument == "--dense" ? SiteNetworkShape::Dense : SiteNetworkShape::Sparse};
         } else if (argument == "--runs" && i + 1 < argc && ParseCount(argv[i + 1], 1, 99, value)) {
             options.runs = value;
             ++i;
@@ -371,9 +451,10 @@ int main(int argc, char** argv)
 
     try {
         std::vector<SizeResult> results;
-        for (int outstations : options.sizes)
-            results.push_back(MeasureSize(outstations, options.runs));
-        return CheckTargets(results) ? 0 : 1;
+        for (SiteNetworkShape shape : options.shapes)
+            for (int outstations : options.sizes)
+                results.push_back(MeasureSize(outstations, shape, options.runs));
+        return CheckTargets(results, options.shapes) ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "benchmark failed: %s\n", error.what());
         return 2;

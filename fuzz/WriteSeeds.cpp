@@ -1,13 +1,16 @@
 // Writes the site databases that seed the fuzz targets of the database layer
 // and the two import drivers, with the test fixture writer: one with every
-// table empty, one with a row in every detection-side table and one with a
-// row in every signalling-side table.
+// table empty, one with a row in every detection-side table, one with a row
+// in every signalling-side table, and two tables of several pages each, the
+// first with a usage map of a type the library does not know.
 //   fuzz_seeds <folder>
 
 #include "support/SiteDatabase.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +79,33 @@ SiteDatabase SignallingSide()
     return site;
 }
 
+// Two tables of three pages each; the first one's usage map has a type the
+// library does not know, so that its rows are found on every page of the
+// file.
+void WriteUnknownMap(const std::string& file)
+{
+    auto table = [](const std::string& name) {
+        JetTable rows{name, {{"GeogAddress", FieldType::Text, 20}, {"Number", FieldType::LongInteger}}, {}};
+        for (int i = 0; i < 300; ++i)
+            rows.rows.push_back({Variant(name + "/" + std::to_string(i)), Variant(i)});
+        return rows;
+    };
+    const std::vector<std::uint32_t> definitions = WriteJetDatabase(file, {table("tblA"), table("tblB")});
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    auto get = [&stream](std::uint64_t at, int size) {
+        unsigned char bytes[4] = {};
+        stream.seekg(static_cast<std::streamoff>(at));
+        stream.read(reinterpret_cast<char*>(bytes), size);
+        return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    };
+    // The used-pages map: a row that the table's definition points to at 55.
+    const std::uint32_t map = get(definitions[0] * 4096ull + 55, 4);
+    const std::uint64_t page = (map >> 8) * 4096ull;
+    const std::uint32_t start = get(page + 14 + 2 * (map & 0xFF), 2);
+    stream.seekp(static_cast<std::streamoff>(page + start));
+    stream.put(7);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,6 +119,7 @@ int main(int argc, char** argv)
         SiteDatabase().Write(folder + "/empty.mdb");
         DetectionSide().Write(folder + "/detection.mdb");
         SignallingSide().Write(folder + "/signalling.mdb");
+        WriteUnknownMap(folder + "/unknown-map.mdb");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

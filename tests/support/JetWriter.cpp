@@ -462,6 +462,8 @@ std::string LongValueField(const Bytes& value, RowPages& longValues)
     return std::string(field.begin(), field.end());
 }
 
+const unsigned char kHeaderKey[4] = {0xC7, 0xDA, 0x39, 0x6B};
+
 void WriteHeaderPage(Page& page)
 {
     page[0] = 0x00;
@@ -474,14 +476,13 @@ void WriteHeaderPage(Page& page)
     Put16(&region[0x3C - 0x18], 1252); // code page
     Put32(&region[0x3E - 0x18], 0);    // database key: pages are not encrypted
     Put16(&region[0x6E - 0x18], 0x409); // sort order: General
-    const unsigned char key[4] = {0xC7, 0xDA, 0x39, 0x6B};
-    Rc4(key, sizeof key, region, sizeof region);
+    Rc4(kHeaderKey, sizeof kHeaderKey, region, sizeof region);
     std::memcpy(&page[0x18], region, sizeof region);
 }
 
 } // namespace
 
-void WriteJetDatabase(const std::string& fileName, const std::vector<JetTable>& tables)
+std::vector<std::uint32_t> WriteJetDatabase(const std::string& fileName, const std::vector<JetTable>& tables)
 {
     FileBuilder file;
     file.NewPage();                             // 0: header
@@ -548,4 +549,22 @@ void WriteJetDatabase(const std::string& fileName, const std::vector<JetTable>& 
     }
     WriteHeaderPage(file[0]);
     file.Write(fileName);
+    std::vector<std::uint32_t> definitions;
+    for (std::size_t t = 1; t < placed.size(); ++t)
+        definitions.push_back(placed[t].tdefPages.front());
+    return definitions;
+}
+
+JetPageFormat ReadJetPageFormat(const unsigned char* file, std::size_t size)
+{
+    // Jet 3 masks 126 bytes of the header, the later versions 128.
+    constexpr std::size_t masked = 0x18;
+    if (size < masked + 128 || file[0] != 0)
+        return {};
+    const bool jet3 = file[0x14] == 0;
+    unsigned char region[128];
+    std::memcpy(region, file + masked, sizeof region);
+    Rc4(kHeaderKey, sizeof kHeaderKey, region, jet3 ? 126 : 128);
+    const unsigned char* key = region + (0x3E - masked);
+    return {jet3 ? std::size_t{2048} : kPageSize, (key[0] | key[1] | key[2] | key[3]) == 0};
 }

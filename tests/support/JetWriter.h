@@ -6,6 +6,7 @@
 #include "platform/database/TableData.h"
 #include "platform/database/Variant.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,17 @@ struct JetTable {
     std::vector<std::vector<Variant>> rows; // one value per column
 };
 
-// Raises std::runtime_error for what the writer cannot write (a row longer
-// than a page, a value its column cannot hold, an unsupported column type).
-void WriteJetDatabase(const std::string& fileName, const std::vector<JetTable>& tables);
+// Returns the first page of each table's definition, for tests that damage
+// a file where a table lies. Raises std::runtime_error for what the writer
+// cannot write (a row longer than a page, a value its column cannot hold, an
+// unsupported column type).
+std::vector<std::uint32_t> WriteJetDatabase(const std::string& fileName, const std::vector<JetTable>& tables);
+
+// How a file's pages are stored, as its header page says: their size (0 when
+// the header is not a Jet header) and whether they are stored in the clear,
+// without a database key.
+struct JetPageFormat {
+    std::size_t pageSize = 0;
+    bool clear = false;
+};
+JetPageFormat ReadJetPageFormat(const unsigned char* file, std::size_t size);

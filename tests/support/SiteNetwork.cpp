@@ -1,6 +1,7 @@
 #include "support/SiteNetwork.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 
@@ -66,12 +67,13 @@ private:
 };
 
 // The four address columns of the defaults tables, then every value column
-// with a value of its own for each row.
+// (or only the first `filled` of them) with a value of its own for each row.
 class DefaultsWriter {
 public:
-    DefaultsWriter(JetTable& table, std::vector<std::string> keys)
-        : m_keys(std::move(keys)), m_values(RowWriter(table, m_keys).OtherColumns()), m_writer(table, Joined())
+    DefaultsWriter(JetTable& table, std::vector<std::string> keys, std::size_t filled = SIZE_MAX)
+        : m_keys(std::move(keys)), m_values(RowWriter(table, m_keys).OtherColumns()), m_writer(table, Joined(filled))
     {
+        m_values.resize(std::min(filled, m_values.size()));
     }
 
     void Add(std::vector<Variant> keys, int seed)
@@ -82,10 +84,10 @@ public:
     }
 
 private:
-    std::vector<std::string> Joined() const
+    std::vector<std::string> Joined(std::size_t filled) const
     {
         std::vector<std::string> all = m_keys;
-        all.insert(all.end(), m_values.begin(), m_values.end());
+        all.insert(all.end(), m_values.begin(), m_values.begin() + std::min(filled, m_values.size()));
         return all;
     }
 
@@ -150,7 +152,10 @@ void AddNetworkParents(SiteDatabase& database, int outstations)
     }
 }
 
-void AddOutstationsAndSites(SiteDatabase& database, int outstations)
+// The value columns of a sparse tblSiteDefaults row: the site parameters.
+constexpr std::size_t kSparseSiteDefaults = 9;
+
+void AddOutstationsAndSites(SiteDatabase& database, int outstations, SiteNetworkShape shape)
 {
     std::vector<std::string> osColumns = {"GeogAddress", "DevAddress", "TprDevAddress", "LccDevAddress", "CoAddress",
                                           "CommFlag", "ReportingOffset", "Description", "OutstationDefaults"};
@@ -164,7 +169,8 @@ void AddOutstationsAndSites(SiteDatabase& database, int outstations)
                     "HIOCC2Flag", "ERASite", "SiteDefaults"});
     const std::vector<std::string> keys = {"CoAddress", "LccDevAddress", "TprDevAddress", "DevAddress"};
     DefaultsWriter osDefaults(database.Table("tblOsDefaults"), keys);
-    DefaultsWriter siteDefaults(database.Table("tblSiteDefaults"), keys);
+    DefaultsWriter siteDefaults(database.Table("tblSiteDefaults"), keys,
+                                shape == SiteNetworkShape::Sparse ? kSparseSiteDefaults : SIZE_MAX);
     std::vector<std::string> laneKeys = keys;
     laneKeys.push_back("LaneNum");
     DefaultsWriter laneDefaults(database.Table("tblLaneDefaults"), laneKeys);
@@ -334,17 +340,19 @@ void AddCatalogueTables(SiteDatabase& database)
 
 } // namespace
 
-SiteDatabase SiteNetworkDatabase(int outstations)
+SiteDatabase SiteNetworkDatabase(int outstations, SiteNetworkShape shape)
 {
     if (outstations < 1 || outstations > kSiteNetworkMaxOutstations)
         throw std::out_of_range("a site network has 1 to " + std::to_string(kSiteNetworkMaxOutstations)
                                 + " outstations");
     SiteDatabase database;
     AddNetworkParents(database, outstations);
-    AddOutstationsAndSites(database, outstations);
-    SignallingWriter signalling(database);
-    for (int index = 0; index < outstations; ++index)
-        signalling.Add(index);
+    AddOutstationsAndSites(database, outstations, shape);
+    if (shape == SiteNetworkShape::Dense) {
+        SignallingWriter signalling(database);
+        for (int index = 0; index < outstations; ++index)
+            signalling.Add(index);
+    }
     AddCatalogueTables(database);
     return database;
 }
@@ -356,8 +364,10 @@ std::vector<std::string> SiteNetworkTables()
     return tables;
 }
 
-int SiteNetworkSignallingDevices(int outstations)
+int SiteNetworkSignallingDevices(int outstations, SiteNetworkShape shape)
 {
+    if (shape == SiteNetworkShape::Sparse)
+        return 0;
     int devices = 0;
     for (int index = 0; index < outstations; ++index)
         devices += DevicesOf(KindOf(index));

@@ -22,12 +22,18 @@ constexpr int kSiteNetworkLanesPerSite = 3;
 // holds some 32,000 pages: about 20,000 outstations.
 constexpr int kSiteNetworkMaxOutstations = 20000;
 
+// How full the rows are. Dense: every column of every row holds a value.
+// Sparse: the rows of tblSiteDefaults hold only their addresses and the nine
+// site parameters (the lane columns NULL), and the signalling-side tables are
+// empty.
+enum class SiteNetworkShape { Dense, Sparse };
+
 // The network of that many outstations (1 to kSiteNetworkMaxOutstations).
-SiteDatabase SiteNetworkDatabase(int outstations);
+SiteDatabase SiteNetworkDatabase(int outstations, SiteNetworkShape shape = SiteNetworkShape::Dense);
 
 // Every table such a database holds.
 std::vector<std::string> SiteNetworkTables();
 
 // The devices its signalling-side tables give in a TQ40 RDK-devices import
 // over IP, where every class is imported.
-int SiteNetworkSignallingDevices(int outstations);
+int SiteNetworkSignallingDevices(int outstations, SiteNetworkShape shape = SiteNetworkShape::Dense);

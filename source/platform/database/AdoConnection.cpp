@@ -96,10 +96,10 @@ void AdoConnection::ReadFileColumn(TableState& table, int column,
     const auto reader = m_database->OpenTable(table.name, wanted);
     std::vector<RowLocation> locations;
     std::size_t row = 0;
-    for (std::vector<Variant> values; reader->Next(values); ++row) {
+    for (; reader->Next(); ++row) {
         locations.push_back(reader->Location());
         if (take)
-            take(row, column >= 0 ? values[static_cast<std::size_t>(column)] : Variant());
+            take(row, column >= 0 ? reader->Value(static_cast<std::size_t>(column)) : Variant());
     }
     table.locations = std::move(locations);
     table.located = true;
@@ -113,4 +113,21 @@ const std::vector<std::uint32_t>& AdoConnection::FileKeys(TableState& table, int
     std::vector<std::uint32_t> keys;
     ReadFileColumn(table, column, [&keys](std::size_t, const Variant& value) { keys.push_back(MatchKey(value)); });
     return table.fileKeys[column] = std::move(keys);
+}
+
+bool AdoConnection::HasFileKeys(const TableState& table, int column) const
+{
+    return table.located && table.fileKeys.count(column) != 0;
+}
+
+bool AdoConnection::FileMayHoldText(TableState& table, const std::string& text)
+{
+    if (!m_database)
+        throw EDatabaseError("Table '" + table.name + "' cannot be read: the connection is closed");
+    const std::string key = FoldedName(text);
+    if (const auto known = table.textsOnPages.find(key); known != table.textsOnPages.end())
+        return known->second;
+    const bool found =
+        m_database->OpenTable(table.name, std::vector<bool>(table.columns.size(), false))->PagesMayHoldText(text);
+    return table.textsOnPages[key] = found;
 }

@@ -50,6 +50,10 @@ public:
                         const std::function<void(std::size_t row, const Variant& value)>& take = {});
     // The keys of one column's values in every file row, read the first time.
     const std::vector<std::uint32_t>& FileKeys(TableState& table, int column);
+    bool HasFileKeys(const TableState& table, int column) const;
+    // Whether the file's rows may hold a text value equal to `text` without
+    // regard to case: false when none of the table's pages holds its bytes.
+    bool FileMayHoldText(TableState& table, const std::string& text);
     void Attach(AdoTable* table) { m_tables.insert(table); }
     void Detach(AdoTable* table) { m_tables.erase(table); }
 

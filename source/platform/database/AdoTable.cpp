@@ -85,22 +85,31 @@ void AdoTable::CheckBrowseMode()
 
 void AdoTable::MoveNowhere()
 {
+    m_lastFileRowPending = false;
     m_place = Place::None;
     m_values.clear();
+    m_made.clear();
     m_eof = true;
+}
+
+void AdoTable::ReaderRowCurrent(std::size_t row)
+{
+    m_lastFileRowPending = false;
+    m_place = Place::File;
+    m_row = row;
+    m_values.resize(m_state->columns.size());
+    m_made.assign(m_state->columns.size(), 0);
+    m_eof = false;
 }
 
 bool AdoTable::NextFileRow()
 {
     std::size_t row = m_readerStarted ? m_readerRow + 1 : 0;
-    for (; m_reader->Next(m_read); ++row) {
+    for (; m_reader->Next(); ++row) {
         m_readerRow = row;
         m_readerStarted = true;
         if (!m_state->FileRowDeleted(row)) {
-            m_place = Place::File;
-            m_row = row;
-            std::swap(m_values, m_read);
-            m_eof = false;
+            ReaderRowCurrent(row);
             return true;
         }
     }
@@ -111,30 +120,30 @@ bool AdoTable::InsertedRowFrom(std::size_t from)
 {
     for (std::size_t row = from; row < m_state->inserted.size(); ++row)
         if (!m_state->inserted[row].deleted) {
+            m_lastFileRowPending = false;
             m_place = Place::Inserted;
             m_row = row;
             m_values = m_state->inserted[row].values;
+            m_made.assign(m_values.size(), 1);
             m_eof = false;
             return true;
         }
     return false;
 }
 
-void AdoTable::ReadFileRow(std::size_t row, std::vector<Variant>& values)
+void AdoTable::ReadFileRow(std::size_t row)
 {
     if (!m_state->located)
         m_connection->ReadFileColumn(*m_state, -1);
-    m_reader->ReadAt(m_state->locations[row], values);
+    m_reader->MoveTo(m_state->locations[row]);
     m_readerRow = row;
     m_readerStarted = true;
 }
 
 void AdoTable::MoveToFileRow(std::size_t row)
 {
-    ReadFileRow(row, m_values);
-    m_place = Place::File;
-    m_row = row;
-    m_eof = false;
+    ReadFileRow(row);
+    ReaderRowCurrent(row);
 }
 
 // A search may have left the reader on another row than the current one.
@@ -142,29 +151,66 @@ void AdoTable::ReaderToCurrentRow()
 {
     if (m_readerStarted && m_readerRow == m_row)
         return;
-    std::vector<Variant> values;
-    ReadFileRow(m_row, values);
+    ReadFileRow(m_row);
 }
 
 bool AdoTable::PreviousRow()
 {
-    std::size_t fileRows = m_row;
     if (m_place == Place::Inserted) {
         for (std::size_t row = m_row; row-- > 0;)
             if (!m_state->inserted[row].deleted) {
                 InsertedRowFrom(row);
                 return true;
             }
-        if (!m_state->located)
-            m_connection->ReadFileColumn(*m_state, -1);
-        fileRows = m_state->locations.size();
+        // The last file row is found only when it is used: finding it reads
+        // where every file row lies, and the cursor often moves on first.
+        if (!AnyFileRow())
+            return false;
+        m_place = Place::File;
+        m_lastFileRowPending = true;
+        m_values.clear();
+        m_made.clear();
+        m_eof = false;
+        return true;
     }
-    for (std::size_t row = fileRows; row-- > 0;)
+    for (std::size_t row = m_row; row-- > 0;)
         if (!m_state->FileRowDeleted(row)) {
             MoveToFileRow(row);
             return true;
         }
     return false;
+}
+
+bool AdoTable::AnyFileRow()
+{
+    if (m_state->located) {
+        for (std::size_t row = 0; row < m_state->locations.size(); ++row)
+            if (!m_state->FileRowDeleted(row))
+                return true;
+        return false;
+    }
+    m_reader->Rewind();
+    m_readerStarted = false;
+    for (std::size_t row = 0; m_reader->Next(); ++row) {
+        m_readerRow = row;
+        m_readerStarted = true;
+        if (!m_state->FileRowDeleted(row))
+            return true;
+    }
+    return false;
+}
+
+void AdoTable::FindLastFileRow()
+{
+    m_lastFileRowPending = false;
+    if (!m_state->located)
+        m_connection->ReadFileColumn(*m_state, -1);
+    for (std::size_t row = m_state->locations.size(); row-- > 0;)
+        if (!m_state->FileRowDeleted(row)) {
+            MoveToFileRow(row);
+            return;
+        }
+    MoveNowhere(); // another cursor deleted it meanwhile
 }
 
 void AdoTable::First()
@@ -185,8 +231,10 @@ void AdoTable::Next()
         m_eof = true;
         return;
     }
-    if (m_place == Place::File)
+    if (m_place == Place::File) {
+        FindPendingRow();
         ReaderToCurrentRow();
+    }
     // At the end the cursor stays on its row.
     const bool moved = m_place == Place::File ? NextFileRow() || InsertedRowFrom(0) : InsertedRowFrom(m_row + 1);
     if (!moved)
@@ -219,18 +267,23 @@ bool AdoTable::Locate(const std::string& keyField, const Variant& keyValue)
     CheckBrowseMode();
     const int column = field.Column();
     const std::vector<std::uint32_t> keys = MatchKeys(keyValue, field.DataType());
-    const std::vector<std::uint32_t>& fileKeys = m_connection->FileKeys(*m_state, column);
-    std::vector<Variant> values;
+    // A text that no page of the file holds is looked for among the
+    // inserted rows only, without reading the column.
+    static const std::vector<std::uint32_t> none;
+    const bool inFile = field.DataType() != FieldType::Text || !keyValue.IsText()
+                        || m_connection->HasFileKeys(*m_state, column)
+                        || m_connection->FileMayHoldText(*m_state, keyValue.Text());
+    const std::vector<std::uint32_t>& fileKeys = inFile ? m_connection->FileKeys(*m_state, column) : none;
     for (std::size_t row = 0; row < fileKeys.size(); ++row) {
         if (m_state->FileRowDeleted(row) || std::find(keys.begin(), keys.end(), fileKeys[row]) == keys.end())
             continue;
         // A row whose key matches, to be compared whole.
-        ReadFileRow(row, values);
-        if (MatchesValue(values[static_cast<std::size_t>(column)], keyValue, field.DataType())) {
-            m_place = Place::File;
-            m_row = row;
-            m_values = std::move(values);
-            m_eof = false;
+        ReadFileRow(row);
+        Variant value = m_reader->Value(static_cast<std::size_t>(column));
+        if (MatchesValue(value, keyValue, field.DataType())) {
+            ReaderRowCurrent(row);
+            m_values[static_cast<std::size_t>(column)] = std::move(value);
+            m_made[static_cast<std::size_t>(column)] = 1;
             return true;
         }
     }
@@ -332,6 +385,7 @@ void AdoTable::Delete()
         m_modified = false;
         return;
     }
+    FindPendingRow();
     if (!HasCurrentRow())
         throw EDatabaseError("Table '" + m_tableName + "' is empty: there is no row to delete");
     // The row after the deleted one becomes current; after the last row,
@@ -349,14 +403,22 @@ void AdoTable::Delete()
     MoveNowhere();
 }
 
-const Variant& AdoTable::CurrentValue(int column) const
+const Variant& AdoTable::CurrentValue(int column)
 {
     static const Variant null;
+    const auto index = static_cast<std::size_t>(column);
     if (m_inserting)
-        return m_buffer[column];
-    if (!HasCurrentRow())
+        return m_buffer[index];
+    FindPendingRow();
+    // A file row not deleted, the usual case, without the general test.
+    if (m_place == Place::File ? m_state->FileRowDeleted(m_row) : !HasCurrentRow())
         return null;
-    return m_values[column];
+    if (!m_made[index]) {
+        ReaderToCurrentRow();
+        m_values[index] = m_reader->Value(index);
+        m_made[index] = 1;
+    }
+    return m_values[index];
 }
 
 void AdoTable::SetCurrentValue(int column, const Variant& value)

@@ -67,9 +67,10 @@ public:
     void Delete();
 
     // For the fields: the value of a column in the current row or the row
-    // being inserted, and writing into the latter.
-    // The value stays valid until the cursor moves or the row changes.
-    const Variant& CurrentValue(int column) const;
+    // being inserted, and writing into the latter. A file row's value is
+    // made the first time it is read. It stays valid until the cursor moves
+    // or the row changes.
+    const Variant& CurrentValue(int column);
     void SetCurrentValue(int column, const Variant& value);
 
 private:
@@ -92,10 +93,21 @@ private:
     // current.
     void MoveToFileRow(std::size_t row);
     bool PreviousRow();
+    // Whether a file row is left that is not deleted.
+    bool AnyFileRow();
+    // Finds the last file row when PreviousRow left it to be found.
+    void FindPendingRow()
+    {
+        if (m_lastFileRowPending)
+            FindLastFileRow();
+    }
+    void FindLastFileRow();
     // Puts the reader back on the current file row.
     void ReaderToCurrentRow();
-    // Reads a file row by its place, through where the rows lie.
-    void ReadFileRow(std::size_t row, std::vector<Variant>& values);
+    // Puts the reader on a file row by its place, through where the rows lie.
+    void ReadFileRow(std::size_t row);
+    // Makes the file row the reader is on current, none of its values made.
+    void ReaderRowCurrent(std::size_t row);
     void MoveNowhere();
 
     AdoConnection* m_connection = nullptr;
@@ -107,11 +119,12 @@ private:
     std::unordered_map<std::string, AdoField*, SameTextHash, SameTextEqual> m_fieldsByName;
     Place m_place = Place::None;
     std::size_t m_row = 0;
+    bool m_lastFileRowPending = false; // the current row is the last file row, not yet found
     // Where the reader stands: the file row it gave last.
     std::size_t m_readerRow = 0;
     bool m_readerStarted = false;
     std::vector<Variant> m_values; // of the current row
-    std::vector<Variant> m_read;   // the row read last, kept for its room
+    std::vector<char> m_made;      // which of them are made
     bool m_eof = true;
     bool m_inserting = false;
     bool m_modified = false;

@@ -202,6 +202,10 @@ int VariantToInteger(const Variant& value)
         return 0;
     if (value.IsText())
         return StrToInt(value.Text());
+    // Most values read as integers are stored as integers.
+    if (value.IsInteger() && value.Integer() >= std::numeric_limits<int>::min()
+        && value.Integer() <= std::numeric_limits<int>::max())
+        return static_cast<int>(value.Integer());
     const double number = *NumberOf(value);
     const double rounded = std::nearbyint(number);
     // Written so that NaN fails too.
@@ -384,25 +388,4 @@ ColumnDefault ParseDefaultValue(const std::string& expression)
         result.value = std::move(value);
     }
     return result;
-}
-
-const char* FieldTypeName(FieldType type)
-{
-    switch (type) {
-    case FieldType::Boolean: return "Yes/No";
-    case FieldType::Byte: return "Byte";
-    case FieldType::Integer: return "Integer";
-    case FieldType::LongInteger: return "Long Integer";
-    case FieldType::Currency: return "Currency";
-    case FieldType::Single: return "Single";
-    case FieldType::Double: return "Double";
-    case FieldType::DateTime: return "Date/Time";
-    case FieldType::Text: return "Text";
-    case FieldType::Memo: return "Memo";
-    case FieldType::Binary: return "Binary";
-    case FieldType::OleObject: return "OLE Object";
-    case FieldType::Guid: return "Replication ID";
-    case FieldType::Decimal: return "Decimal";
-    }
-    return "";
 }

@@ -34,9 +34,21 @@ std::optional<Variant> ConvertForColumn(const Variant& value, FieldType type);
 bool MatchesValue(const Variant& stored, const Variant& searched, FieldType type);
 // A short key of a stored value, and the keys of the stored values that may
 // match a searched one: a stored value that MatchesValue finds has one of
-// them. Kept in place of the values, to find the rows worth comparing.
+// them. Kept in place of the values, to find the rows worth comparing. The
+// keys are tagged by their lowest bits so that kinds that never match apart
+// stay apart: NULL is 0, true 2 and false 4 (even, as no other key is); a
+// text is the hash of its case-folded characters and a number (integer,
+// floating-point or date, compared as a double) the hash of its bits, both
+// with the lowest bit set. Texts and numbers share odd keys, since a
+// searched text may match a stored number and the reverse: MatchKeys gives
+// the key of the searched value as text and as the column's type.
 std::uint32_t MatchKey(const Variant& stored);
 std::vector<std::uint32_t> MatchKeys(const Variant& searched, FieldType type);
+
+// Access expression text of a DefaultValue property: numbers, quoted text,
+// Yes/No/True/False/On/Off, the same after "=", and Date()/Now(). Anything
+// else gives no default.
+ColumnDefault ParseDefaultValue(const std::string& expression);
 
 // Dates are days since 30 December 1899; the fraction is the time of day.
 std::string DateTimeToText(double days);

@@ -1,48 +1,19 @@
 #pragma once
-// An Access database file opened read-only through the mdbtools library. The
-// only place that sees that library: everything it hands out is converted
-// here into the layer's own table form and 8-bit texts.
+// An Access database file opened read-only through the mdbtools library, and
+// its catalog. The layer's sources are the only place that sees that
+// library: everything it hands out is converted into the layer's own table
+// form and 8-bit texts. Opening and the catalog are here, the guards against
+// damaged files in MdbGuards, value decoding in MdbValues and the table
+// reader in MdbTableReader; MdbLibrary.h says what they rely on inside the
+// library.
 
+#include "platform/database/MdbTableReader.h"
 #include "platform/database/TableData.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-// Where a row lies in the file: its data page and its number there.
-struct RowLocation {
-    std::uint32_t page = 0;
-    unsigned row = 0;
-};
-
-// The rows of one table, read from the file one at a time in the file's
-// order. Readers of one file may be used in turns.
-class MdbTableReader {
-public:
-    ~MdbTableReader();
-    MdbTableReader(const MdbTableReader&) = delete;
-    MdbTableReader& operator=(const MdbTableReader&) = delete;
-
-    const std::vector<ColumnDefinition>& Columns() const;
-    // Back to before the first row.
-    void Rewind();
-    // The next row into `values` (one per column; NULL for the columns not
-    // read); false after the last row. Raises EDatabaseError for a damaged
-    // row, or at the end for a table whose rows could not all be read.
-    bool Next(std::vector<Variant>& values);
-    // Where the row that Next or ReadAt gave last lies.
-    RowLocation Location() const;
-    // The row at a location given before, into `values`; Next goes on with
-    // the row after it.
-    void ReadAt(const RowLocation& location, std::vector<Variant>& values);
-
-private:
-    friend class MdbDatabase;
-    struct State;
-    explicit MdbTableReader(std::unique_ptr<State> state);
-    std::unique_ptr<State> m_state;
-};
 
 class MdbDatabase {
 public:

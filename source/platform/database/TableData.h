@@ -24,7 +24,8 @@ enum class FieldType {
     Decimal,
 };
 
-// A column's DefaultValue property, evaluated: a constant, or the date or the
+// A column's DefaultValue property, evaluated (ParseDefaultValue in
+// FieldConversions.h): a constant, or the date or the
 // moment of the insert.
 struct ColumnDefault {
     enum class Kind { None, Constant, Date, Now };
@@ -46,11 +47,6 @@ struct TableData {
     std::vector<ColumnDefinition> columns;
     std::vector<std::vector<Variant>> rows;
 };
-
-// Access expression text of a DefaultValue property: numbers, quoted text,
-// Yes/No/True/False/On/Off, the same after "=", and Date()/Now(). Anything
-// else gives no default.
-ColumnDefault ParseDefaultValue(const std::string& expression);
 
 // The text name of a column type, for messages.
 const char* FieldTypeName(FieldType type);

@@ -39,4 +39,7 @@ struct TableState {
     bool located = false;
     std::vector<RowLocation> locations;
     std::map<int, std::vector<std::uint32_t>> fileKeys;
+    // Whether the file's pages may hold a text, by the text folded as
+    // SameText compares.
+    std::map<std::string, bool> textsOnPages;
 };

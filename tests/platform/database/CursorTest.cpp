@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -225,4 +227,81 @@ TEST_F(PagedTables, LocateAndDeleteCrossPages)
     EXPECT_EQ(Numbers(), std::vector<int>{});
     OpenTable("TBLONE");
     EXPECT_TRUE(m_table.Eof());
+}
+
+// A field's value is made when it is read: it is still the current row's
+// after the other cursor and searches have read other rows and pages.
+TEST_F(PagedTables, FieldsReadLateGiveTheCurrentRow)
+{
+    AdoTable other;
+    other.SetConnection(&m_connection);
+    other.SetTableName("tblTwo");
+    other.Open();
+    for (int i = 0; i < 10; ++i)
+        m_table.Next();
+    for (int i = 0; i < 600; ++i)
+        other.Next();
+    EXPECT_EQ(Number(), 10);
+    ASSERT_TRUE(m_table.Locate("Number", 700));
+    ASSERT_TRUE(other.Locate("Number", 3));
+    EXPECT_FALSE(m_table.Locate("Name", "tblOne-x")); // the cursor stays
+    EXPECT_EQ(m_table.FieldByName("Name").AsString(), "tblOne-700");
+    m_table.Next();
+    ASSERT_TRUE(other.Locate("Number", 999));
+    EXPECT_EQ(Number(), 701);
+    EXPECT_EQ(m_table.FieldByName("Name").AsString(), "tblOne-701");
+    EXPECT_EQ(other.FieldByName("Name").AsString(), "tblTwo-999");
+}
+
+namespace {
+
+class TextSearch : public DatabaseFixture {
+protected:
+    // tblNames with the names given, the one "abcdefg" stored in Jet 4's
+    // compressed form as `compressed` instead.
+    void Write(const std::vector<std::string>& names, const std::string& compressed = {})
+    {
+        JetTable table{"tblNames", {{"Name", FieldType::Text, 10}}, {}};
+        for (const std::string& name : names)
+            table.rows.push_back({Variant(name)});
+        const std::string file = m_folder.File("names.mdb");
+        WriteJetDatabase(file, {table});
+        if (!compressed.empty()) {
+            std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(stream)), {});
+            const std::string ucs2("a\0b\0c\0d\0e\0f\0g\0", 14);
+            const std::size_t at = bytes.find(ucs2);
+            ASSERT_NE(at, std::string::npos);
+            stream.seekp(static_cast<std::streamoff>(at));
+            stream.write(compressed.data(), static_cast<std::streamsize>(compressed.size()));
+        }
+        OpenFile(file);
+        OpenTable("tblNames");
+    }
+    TempDir m_folder;
+};
+
+} // namespace
+
+// A search passes over the file's rows when no page of the table holds the
+// text; a text stored in any of Jet's forms is still found.
+TEST_F(TextSearch, FindsATextInEveryStoredForm)
+{
+    Write({"M25", "dEf", "x"});
+    EXPECT_TRUE(m_table.Locate("Name", "DEF"));
+    EXPECT_EQ(m_table.FieldByName("Name").AsString(), "dEf");
+    EXPECT_FALSE(m_table.Locate("Name", "de"));
+    EXPECT_FALSE(m_table.Locate("Name", "def "));
+
+    // Compressed: the mark FF FE, one byte a character, zero bytes switching
+    // to two bytes a character and back.
+    m_connection.Close();
+    Write({"M25", "abcdefg", "x"}, std::string("\xFF\xFE" "D\0\0eF\0\0\0\0\0\0\0", 14));
+    EXPECT_TRUE(m_table.Locate("Name", "def"));
+    EXPECT_EQ(m_table.FieldByName("Name").AsString(), "DeF");
+    m_table.Insert();
+    m_table.FieldByName("Name").SetAsString("new");
+    m_table.Post();
+    EXPECT_FALSE(m_table.Locate("Name", "M2"));
+    EXPECT_TRUE(m_table.Locate("Name", "NEW"));
 }
