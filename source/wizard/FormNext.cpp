@@ -333,9 +333,9 @@ void TFormMain::DatabaseSteps(const std::string& invalidFileMessage, std::string
     // is the database itself, which the copy would destroy.
     const std::string copyName = ChangeFileExt(m_importFileName, ".TMP");
     std::string reason = TemporaryCopyRefusal(m_importFileName, copyName);
+    const std::string replaceQuestion = "The file " + copyName + " already exists.\nDo you want to replace it?";
     if (reason.empty() && copyName != m_tempFileName && NameIsTaken(copyName) &&
-        !CurrentMessageBox().AskYesNo("Confirm", "The file " + copyName + " already exists.\nDo you want to replace it?",
-                                      MessageButton::No))
+        !CurrentMessageBox().AskYesNo("Confirm", replaceQuestion, MessageButton::No))
         return;
     std::string copy;
     if (!reason.empty() || !CopyToTempFile(m_importFileName, copy, &reason)) {
