@@ -1,3 +1,3 @@
 #include "configuration/ALM.h"
 
-std::string ALM::GetTypeText() const { return AlmTypeText; }
+std::string_view ALM::GetTypeText() const { return AlmTypeText; }

@@ -3,6 +3,8 @@
 
 #include "configuration/Qelm2Device.h"
 
+#include <string_view>
+
 inline constexpr char AlmTypeText[] = "ALM";
 
 class ALM : public Qelm2Device {
@@ -11,5 +13,5 @@ public:
     static constexpr DeviceKind kKind = DeviceKind::ALM;
     DeviceKind GetKind() const override { return kKind; }
 
-    std::string GetTypeText() const;
+    std::string_view GetTypeText() const;
 };

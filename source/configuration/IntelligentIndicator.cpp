@@ -2,4 +2,4 @@
 
 void IntelligentIndicator::Init() {}
 
-std::string IntelligentIndicator::GetTypeText() const { return IntelligentIndicatorTypeText; }
+std::string_view IntelligentIndicator::GetTypeText() const { return IntelligentIndicatorTypeText; }

@@ -4,6 +4,8 @@
 
 #include "configuration/Qelm2Device.h"
 
+#include <string_view>
+
 inline constexpr char IntelligentIndicatorTypeText[] = "94xx";
 
 class IntelligentIndicator : public Qelm2Device {
@@ -14,5 +16,5 @@ public:
 
     // Called once by the signal importer after construction; nothing to set up.
     void Init();
-    std::string GetTypeText() const;
+    std::string_view GetTypeText() const;
 };

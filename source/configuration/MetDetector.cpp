@@ -1,3 +1,3 @@
 #include "configuration/MetDetector.h"
 
-std::string MetDetector::GetTypeText() const { return MetTypeText; }
+std::string_view MetDetector::GetTypeText() const { return MetTypeText; }

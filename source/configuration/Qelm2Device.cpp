@@ -15,7 +15,7 @@ std::uint8_t Qelm2Device::GetControlOfficeAddress() const { return m_coAddress; 
 std::uint8_t Qelm2Device::GetLccAddress() const { return m_lccAddress; }
 std::uint8_t Qelm2Device::GetTransponderAddress() const { return m_tprAddress; }
 std::uint8_t Qelm2Device::GetDeviceAddress() const { return m_devAddress; }
-std::string Qelm2Device::GetGeographicAddress() const { return m_geographicAddress; }
+const std::string& Qelm2Device::GetGeographicAddress() const { return m_geographicAddress; }
 
 // Put together by hand, without a formatter: the writers ask for the address
 // of every node they write.
@@ -44,8 +44,8 @@ void Qelm2Device::SetIpSettings(const std::string& ipAddress, std::int32_t port,
     m_subnetMask = subnetMask;
 }
 
-std::string Qelm2Device::GetIpAddress() const { return m_ipAddress; }
+const std::string& Qelm2Device::GetIpAddress() const { return m_ipAddress; }
 std::int32_t Qelm2Device::GetPort() const { return m_port; }
-std::string Qelm2Device::GetGateway() const { return m_gateway; }
-std::string Qelm2Device::GetSubnetMask() const { return m_subnetMask; }
+const std::string& Qelm2Device::GetGateway() const { return m_gateway; }
+const std::string& Qelm2Device::GetSubnetMask() const { return m_subnetMask; }
 DeviceKind Qelm2Device::GetKind() const { return DeviceKind::Node; }

@@ -38,7 +38,7 @@ public:
     virtual std::uint8_t GetLccAddress() const;
     virtual std::uint8_t GetTransponderAddress() const;
     virtual std::uint8_t GetDeviceAddress() const;
-    virtual std::string GetGeographicAddress() const;
+    virtual const std::string& GetGeographicAddress() const;
     // "ooo/d/ooo/ooo": control office, transponder and device in three octal
     // digits, the LCC in decimal.
     virtual std::string GetElectronicAddress() const;
@@ -46,10 +46,10 @@ public:
     virtual std::uint8_t IsSelected() const;
     virtual void SetIpSettings(const std::string& ipAddress, std::int32_t port, const std::string& gateway,
                                const std::string& subnetMask);
-    virtual std::string GetIpAddress() const;
+    virtual const std::string& GetIpAddress() const;
     virtual std::int32_t GetPort() const;
-    virtual std::string GetGateway() const;
-    virtual std::string GetSubnetMask() const;
+    virtual const std::string& GetGateway() const;
+    virtual const std::string& GetSubnetMask() const;
 
     // Overridden by each device class with its own kind.
     virtual DeviceKind GetKind() const;

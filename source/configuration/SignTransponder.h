@@ -48,6 +48,9 @@ public:
     Qelm2Device* GetNextDevice();
     // How many devices the transponder holds, without a walk.
     std::int32_t GetDeviceCount() const;
+    // The devices in ascending device address for a range-for, which leaves
+    // the walk above where it is.
+    const DeviceMap<Qelm2Device>& Devices() const { return m_devices; }
 
     // Geographic addresses match as whole texts, case-sensitive and untrimmed.
     SigSite* FindSigSite(const std::string& geographicAddress) const;

@@ -8,6 +8,11 @@ std::uint8_t GetLinkNumber(std::uint8_t address)
     return static_cast<std::uint8_t>((address >> 6) & 3);
 }
 
+void ExportText::Grow(std::size_t bytes)
+{
+    m_buffer.resize(std::max(2 * m_buffer.size(), m_size + bytes));
+}
+
 std::string SourceDatabaseName(const std::string& sourceFile)
 {
     return ChangeFileExt(sourceFile, ".mdb");

@@ -90,13 +90,16 @@ public:
 private:
     static constexpr std::size_t kDecimalBytes = 20;
 
-    // Where the next `bytes` bytes go.
+    // Where the next `bytes` bytes go. Called for every part of a line, so
+    // the common case, room enough, stays inline.
     char* Room(std::size_t bytes)
     {
-        if (m_buffer.size() - m_size < bytes)
-            m_buffer.resize(std::max(2 * m_buffer.size(), m_size + bytes));
+        if (m_buffer.size() - m_size < bytes) [[unlikely]]
+            Grow(bytes);
         return m_buffer.data() + m_size;
     }
+    // At least `bytes` bytes more room, twice as much when that is more.
+    void Grow(std::size_t bytes);
 
     // A string literal's length is known without a strlen; a buffer that may
     // hold a shorter text goes as a string_view.

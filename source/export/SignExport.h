@@ -28,8 +28,8 @@ std::size_t DeviceCount(const std::vector<SignTransponder*>& transponders);
 template <class Visit>
 void ForEachSelectedDevice(const std::vector<SignTransponder*>& transponders, Visit visit)
 {
-    for (SignTransponder* transponder : transponders)
-        for (Qelm2Device* device = transponder->GetFirstDevice(); device; device = transponder->GetNextDevice())
+    for (const SignTransponder* transponder : transponders)
+        for (Qelm2Device* device : transponder->Devices())
             if (device->IsSelected())
                 visit(*device);
 }

@@ -18,7 +18,7 @@ namespace {
 // built in one buffer.
 constexpr std::size_t kHeaderBytes = 512, kSectionBytes = 56, kIpSectionBytes = 192;
 
-std::string TypeText(const Qelm2Device& device, CatalogueTexts& catalogue)
+std::string_view TypeText(const Qelm2Device& device, CatalogueTexts& catalogue)
 {
     switch (device.GetKind()) {
     case DeviceKind::IntelligentIndicator:

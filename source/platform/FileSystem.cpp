@@ -243,18 +243,20 @@ constexpr int kMostLinks = 40;
 
 // The name that writing to native `path` reaches: the path itself, or where a
 // link there leads, through a chain of links, as the kernel would follow
-// them. Empty, with errno set, where the kernel would refuse.
-std::string FollowLinks(std::string path)
+// them. Empty, with errno set, where the kernel would refuse. `reached` is
+// what the name reached holds, as lstat gives it, and `statError` 0, or why
+// lstat failed there (ENOENT: nothing of that name yet).
+std::string FollowLinks(std::string path, struct stat& reached, int& statError)
 {
     for (int followed = 0;; ++followed) {
-        struct stat link {};
-        if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+        statError = lstat(path.c_str(), &reached) == 0 ? 0 : errno;
+        if (statError != 0 || !S_ISLNK(reached.st_mode))
             return path;
         if (followed == kMostLinks) {
             errno = ELOOP;
             return {};
         }
-        if (!MayFollow(path, link)) {
+        if (!MayFollow(path, reached)) {
             errno = EACCES;
             return {};
         }
@@ -286,6 +288,8 @@ bool AttributeNames(const std::string& path, int fd, std::vector<std::string>& n
         const ssize_t size = fd >= 0 ? flistxattr(fd, nullptr, 0) : listxattr(path.c_str(), nullptr, 0);
         if (size < 0)
             return errno == ENOTSUP;
+        if (size == 0)
+            break; // none, the common case
         list.resize(static_cast<std::size_t>(size));
         const ssize_t got = fd >= 0 ? flistxattr(fd, list.data(), list.size())
                                     : listxattr(path.c_str(), list.data(), list.size());
@@ -324,12 +328,14 @@ bool AttributeValue(const std::string& path, const std::string& name, std::strin
 
 // Gives the new file `fd` the extended attributes of the file `path`, and
 // no others (a folder's default ACL gives a new file one of its own).
-bool TakeAttributes(int fd, const std::string& path)
+// `changed` tells whether the new file had or was given any.
+bool TakeAttributes(int fd, const std::string& path, bool& changed)
 {
     std::vector<std::string> old;
     std::vector<std::string> made;
     if (!AttributeNames(path, -1, old) || !AttributeNames({}, fd, made))
         return false;
+    changed = !old.empty() || !made.empty();
     for (const std::string& name : made)
         if (std::find(old.begin(), old.end(), name) == old.end() && fremovexattr(fd, name.c_str()) != 0)
             return false;
@@ -349,9 +355,17 @@ bool TakeEverythingButTheText(int fd, const std::string& path, const struct stat
     struct stat made {};
     if (fstat(fd, &made) != 0)
         return false;
-    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && fchown(fd, old.st_uid, old.st_gid) != 0)
+    const bool owned = made.st_uid == old.st_uid && made.st_gid == old.st_gid;
+    if (!owned && fchown(fd, old.st_uid, old.st_gid) != 0)
         return false;
-    if (!TakeAttributes(fd, path) || fchmod(fd, old.st_mode & 07777) != 0 || fstat(fd, &made) != 0)
+    bool attributesChanged = false;
+    if (!TakeAttributes(fd, path, attributesChanged))
+        return false;
+    // A new file that already matches in everything, as with the same owner,
+    // no attributes and the mode the umask gives, needs no more.
+    if (owned && !attributesChanged && (made.st_mode & 07777) == (old.st_mode & 07777))
+        return true;
+    if (fchmod(fd, old.st_mode & 07777) != 0 || fstat(fd, &made) != 0)
         return false;
     // The kernel drops a set-group-id bit it will not grant in silence.
     return made.st_uid == old.st_uid && made.st_gid == old.st_gid && (made.st_mode & 07777) == (old.st_mode & 07777);
@@ -408,11 +422,13 @@ Replaced ReplaceByRename(const std::string& path, const struct stat& old, const 
 bool ReplaceFile(const std::string& fileName, const std::string& content)
 {
     IgnoreFileSizeSignal();
-    const std::string target = FollowLinks(NativeFileName(fileName));
+    struct stat old {};
+    int statError = 0;
+    const std::string target = FollowLinks(NativeFileName(fileName), old, statError);
     if (target.empty())
         return false;
-    struct stat old {};
-    if (lstat(target.c_str(), &old) != 0) {
+    if (statError != 0) {
+        errno = statError;
         if (errno != ENOENT)
             return false;
         std::string created;
