@@ -5,12 +5,13 @@
 // first with a usage map of a type the library does not know.
 //   fuzz_seeds <folder>
 
+#include "support/FileContent.h"
+#include "support/JetWriter.h"
 #include "support/SiteDatabase.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,19 +92,9 @@ void WriteUnknownMap(const std::string& file)
         return rows;
     };
     const std::vector<std::uint32_t> definitions = WriteJetDatabase(file, {table("tblA"), table("tblB")});
-    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
-    auto get = [&stream](std::uint64_t at, int size) {
-        unsigned char bytes[4] = {};
-        stream.seekg(static_cast<std::streamoff>(at));
-        stream.read(reinterpret_cast<char*>(bytes), size);
-        return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-    };
-    // The used-pages map: a row that the table's definition points to at 55.
-    const std::uint32_t map = get(definitions[0] * 4096ull + 55, 4);
-    const std::uint64_t page = (map >> 8) * 4096ull;
-    const std::uint32_t start = get(page + 14 + 2 * (map & 0xFF), 2);
-    stream.seekp(static_cast<std::streamoff>(page + start));
-    stream.put(7);
+    std::string bytes = ReadFile(file);
+    bytes[UsedMapStart(bytes, definitions[0])] = 7;
+    WriteFile(file, bytes);
 }
 
 } // namespace

@@ -14,6 +14,7 @@ namespace {
 constexpr std::size_t kPageSize = 4096;
 constexpr std::size_t kDataPageHeader = 14; // type, flags, free space, owner, 4 unknown, row count
 constexpr std::size_t kTdefHeader = 8;      // type, flags, free space, next page
+constexpr std::size_t kUsedMapPointer = 55; // in a table definition
 constexpr std::size_t kMemoHeader = 12;
 constexpr std::uint32_t kCatalogPage = 2;
 constexpr std::uint32_t kLongValueOwner = 0x4C41564C; // "LVAL"
@@ -336,8 +337,8 @@ Bytes TableDefinition(const TableLayout& layout, std::size_t rows, std::uint32_t
     Put16(at(41), count);
     Put16(at(43), static_cast<std::uint32_t>(layout.varCount));
     Put16(at(45), count);
-    Put32(at(55), usedMap);
-    Put32(at(59), freeMap);
+    Put32(at(kUsedMapPointer), usedMap);
+    Put32(at(kUsedMapPointer + 4), freeMap);
     for (std::uint32_t i = 0; i < count; ++i) {
         const ColumnLayout& column = layout.columns[i];
         Bytes entry(25, 0);
@@ -567,4 +568,26 @@ JetPageFormat ReadJetPageFormat(const unsigned char* file, std::size_t size)
     Rc4(kHeaderKey, sizeof kHeaderKey, region, jet3 ? 126 : 128);
     const unsigned char* key = region + (0x3E - masked);
     return {jet3 ? std::size_t{2048} : kPageSize, (key[0] | key[1] | key[2] | key[3]) == 0};
+}
+
+std::uint32_t GetLittleEndian(const std::string& bytes, std::size_t at, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+void PutLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
+}
+
+std::size_t UsedMapStart(const std::string& bytes, std::uint32_t definitionPage)
+{
+    // The definition points at the map's row by its page and row number.
+    const std::uint32_t pointer = GetLittleEndian(bytes, definitionPage * kPageSize + kUsedMapPointer, 4);
+    const std::size_t page = pointer >> 8;
+    return page * kPageSize + GetLittleEndian(bytes, page * kPageSize + kDataPageHeader + 2 * (pointer & 0xFF), 2);
 }

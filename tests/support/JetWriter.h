@@ -32,9 +32,9 @@ struct JetTable {
 };
 
 // Returns the first page of each table's definition, for tests that damage
-// a file where a table lies. Raises std::runtime_error for what the writer
-// cannot write (a row longer than a page, a value its column cannot hold, an
-// unsupported column type).
+// a file where a table lies (UsedMapStart). Raises std::runtime_error for
+// what the writer cannot write (a row longer than a page, a value its column
+// cannot hold, an unsupported column type).
 std::vector<std::uint32_t> WriteJetDatabase(const std::string& fileName, const std::vector<JetTable>& tables);
 
 // How a file's pages are stored, as its header page says: their size (0 when
@@ -45,3 +45,11 @@ struct JetPageFormat {
     bool clear = false;
 };
 JetPageFormat ReadJetPageFormat(const unsigned char* file, std::size_t size);
+
+// For tests that damage a file's bytes: a number of `size` bytes at `at`,
+// the lowest first.
+std::uint32_t GetLittleEndian(const std::string& bytes, std::size_t at, int size);
+void PutLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value, int size);
+// Where the used-pages map of a table starts in the bytes of a file that
+// WriteJetDatabase wrote, by the first page of the table's definition.
+std::size_t UsedMapStart(const std::string& bytes, std::uint32_t definitionPage);

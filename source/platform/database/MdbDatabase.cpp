@@ -99,15 +99,3 @@ std::unique_ptr<MdbTableReader> MdbDatabase::OpenTable(const std::string& tableN
     state->Bind(wanted);
     return std::unique_ptr<MdbTableReader>(new MdbTableReader(std::move(state)));
 }
-
-TableData MdbDatabase::ReadTable(const std::string& tableName)
-{
-    const auto reader = OpenTable(tableName);
-    TableData data;
-    data.name = tableName;
-    data.columns = reader->Columns();
-    for (std::vector<Variant> row; reader->Next(row);)
-        data.rows.push_back(row);
-    return data;
-}
-

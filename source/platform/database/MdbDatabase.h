@@ -8,7 +8,6 @@
 // library.
 
 #include "platform/database/MdbTableReader.h"
-#include "platform/database/TableData.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,8 +30,6 @@ public:
     // before its first row; it must not outlive the database. Only the
     // columns marked in `wanted` are read, every column when it is empty.
     std::unique_ptr<MdbTableReader> OpenTable(const std::string& tableName, const std::vector<bool>& wanted = {});
-    // Reads a whole user table.
-    TableData ReadTable(const std::string& tableName);
 
 private:
     struct Handle;

@@ -20,8 +20,11 @@ struct MdbTableReader::State {
     // Reads a row of the page in the buffer; false for a row that is deleted
     // or cannot be read. Raises for a damaged value.
     bool ReadRow(unsigned row);
+    // Reads a page of the file into the page buffer; raises for a page the
+    // file lacks or that cannot be read.
+    void ReadPage(std::uint32_t number);
     // Puts a page back into the page buffer, which the readers of one file
-    // share.
+    // share; nothing for page 0 (before the first row).
     void RestorePage(std::uint32_t number);
     unsigned PageRows() const;
 

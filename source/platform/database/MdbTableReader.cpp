@@ -69,15 +69,12 @@ bool MdbTableReader::State::NextPage()
             if (found == 0 || static_cast<std::uint32_t>(found) <= page)
                 return false;
             next = static_cast<std::uint32_t>(found);
-            // The table is damaged when its map names a page the file lacks.
-            if (next >= pageCount)
-                throw EDatabaseError(damaged + ": its page " + IntToStr(next) + " cannot be read");
         } else if (next >= pageCount) {
             return false;
         }
+        // The table is damaged when its map names a page the file lacks.
+        ReadPage(next);
         page = next;
-        if (mdb_read_pg(mdb, page) != mdb->fmt->pg_size)
-            throw EDatabaseError(damaged + ": its page " + IntToStr(page) + " cannot be read");
         if (IsDataPageOf(*mdb, *table)) {
             pageRows = PageRows();
             nextRow = 0;
@@ -105,10 +102,16 @@ bool MdbTableReader::State::ReadRow(unsigned row)
     return true;
 }
 
+void MdbTableReader::State::ReadPage(std::uint32_t number)
+{
+    if (number == 0 || number >= pageCount || mdb_read_pg(mdb, number) != mdb->fmt->pg_size)
+        throw EDatabaseError(damaged + ": its page " + IntToStr(number) + " cannot be read");
+}
+
 void MdbTableReader::State::RestorePage(std::uint32_t number)
 {
-    if (number != 0 && mdb->cur_pg != number && mdb_read_pg(mdb, number) != mdb->fmt->pg_size)
-        throw EDatabaseError(damaged + ": its page " + IntToStr(number) + " cannot be read");
+    if (number != 0 && mdb->cur_pg != number)
+        ReadPage(number);
 }
 
 MdbTableReader::MdbTableReader(std::unique_ptr<State> state) : m_state(std::move(state)) {}
@@ -150,9 +153,7 @@ bool MdbTableReader::Next()
 void MdbTableReader::MoveTo(const RowLocation& location)
 {
     State& state = *m_state;
-    if (location.page == 0 || location.page >= state.pageCount
-        || mdb_read_pg(state.mdb, location.page) != state.mdb->fmt->pg_size)
-        throw EDatabaseError(state.damaged + ": its page " + IntToStr(location.page) + " cannot be read");
+    state.ReadPage(location.page);
     if (!IsDataPageOf(*state.mdb, *state.table))
         throw EDatabaseError(state.damaged + ": a row on its page " + IntToStr(location.page) + " cannot be read");
     state.page = location.page;
@@ -168,8 +169,7 @@ Variant MdbTableReader::Value(std::size_t column)
     State& state = *m_state;
     if (!state.read[column])
         return {};
-    if (state.mdb->cur_pg != state.current.page)
-        state.RestorePage(state.current.page);
+    state.RestorePage(state.current.page);
     return DecodeValue(state.mdb, *state.columns[column], state.types[column],
                        std::string_view(state.buffers[column].data(), static_cast<std::size_t>(state.lengths[column])),
                        state.fileSize);

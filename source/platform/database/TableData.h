@@ -1,11 +1,9 @@
 #pragma once
-// The columns of a table as the layer describes them, and a whole table in
-// memory: its columns and its rows in the file's order.
+// The columns of a table as the layer describes them.
 
 #include "platform/database/Variant.h"
 
 #include <string>
-#include <vector>
 
 enum class FieldType {
     Boolean,     // Yes/No
@@ -25,8 +23,7 @@ enum class FieldType {
 };
 
 // A column's DefaultValue property, evaluated (ParseDefaultValue in
-// FieldConversions.h): a constant, or the date or the
-// moment of the insert.
+// FieldConversions.h): a constant, or the date or the moment of the insert.
 struct ColumnDefault {
     enum class Kind { None, Constant, Date, Now };
     Kind kind = Kind::None;
@@ -40,12 +37,6 @@ struct ColumnDefinition {
     bool required = false;
     bool autoNumber = false;
     ColumnDefault defaultValue;
-};
-
-struct TableData {
-    std::string name;
-    std::vector<ColumnDefinition> columns;
-    std::vector<std::vector<Variant>> rows;
 };
 
 // The text name of a column type, for messages.

@@ -1,6 +1,7 @@
 #include "platform/database/DatabaseError.h"
 
 #include "DatabaseFixture.h"
+#include "support/FileContent.h"
 #include "support/JetWriter.h"
 #include "support/SiteDatabase.h"
 #include "support/TempDir.h"
@@ -12,23 +13,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string ReadAll(const std::string& fileName)
-{
-    std::ifstream file(fileName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-void WriteAll(const std::string& fileName, const std::string& bytes)
-{
-    std::ofstream(fileName, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 std::string RandomBytes(std::size_t size, unsigned seed)
 {
@@ -47,7 +36,7 @@ protected:
         for (int i = 0; i < 400; ++i)
             site.AddRow("tblSite", {{"GeogAddress", "M25/4711A"}, {"DevAddress", "001"}, {"NumLanes", i}});
         site.Write(m_good);
-        m_bytes = ReadAll(m_good);
+        m_bytes = ReadFile(m_good);
     }
 
     // Opens the file and reads every table: the layer's error or success,
@@ -93,7 +82,7 @@ TEST_F(BadFile, RefusesFilesThatAreNoDatabase)
         {"Provider=Microsoft.Jet.OLEDB.4.0\r\n", "' is not a valid Access database"},
     };
     for (const auto& c : cases) {
-        WriteAll(bad, c.bytes);
+        WriteFile(bad, c.bytes);
         EXPECT_EQ(OpenAndReadAll(bad), "'" + bad + c.message) << c.bytes.size() << " bytes";
         EXPECT_FALSE(m_connection.Connected());
     }
@@ -103,25 +92,10 @@ TEST_F(BadFile, RefusesFilesThatAreNoDatabase)
 TEST_F(BadFile, ReportsTablesCutOffAtAPageBoundary)
 {
     const std::string bad = m_folder.File("cut.mdb");
-    WriteAll(bad, m_bytes.substr(0, m_bytes.size() - 3 * 4096));
+    WriteFile(bad, m_bytes.substr(0, m_bytes.size() - 3 * 4096));
     const std::string message = OpenAndReadAll(bad);
     EXPECT_EQ(message, "'" + bad + "' is not a valid Access database (its catalog is damaged)");
 }
-
-namespace {
-
-void Put(std::string& bytes, std::size_t at, std::uint32_t value, int size)
-{
-    for (int i = 0; i < size; ++i)
-        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
-}
-
-std::uint32_t Get16(const std::string& bytes, std::size_t at)
-{
-    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
-}
-
-} // namespace
 
 // The property blobs of the catalog carry lengths that mdbtools follows
 // unchecked; ones that run past their record or do not advance are damage.
@@ -132,8 +106,8 @@ TEST_F(BadFile, RefusesDamagedPropertyBlobs)
     // name's length at 64, the name, the record of its Required value.
     const std::size_t blob = m_bytes.find(std::string("MR2\0", 4));
     ASSERT_NE(blob, std::string::npos);
-    const std::size_t required = 66 + Get16(m_bytes, blob + 64);
-    ASSERT_EQ(Get16(m_bytes, blob + required), 9u);
+    const std::size_t required = 66 + GetLittleEndian(m_bytes, blob + 64, 2);
+    ASSERT_EQ(GetLittleEndian(m_bytes, blob + required, 2), 9u);
     struct Case { std::size_t offset; std::uint32_t value; int size; const char* what; } cases[] = {
         {4, 0, 4, "a record of length 0"},
         {4, 0x7FFF, 4, "a record past the blob's end"},
@@ -143,8 +117,8 @@ TEST_F(BadFile, RefusesDamagedPropertyBlobs)
     const std::string bad = m_folder.File("props.mdb");
     for (const auto& c : cases) {
         std::string bytes = m_bytes;
-        Put(bytes, blob + c.offset, c.value, c.size);
-        WriteAll(bad, bytes);
+        PutLittleEndian(bytes, blob + c.offset, c.value, c.size);
+        WriteFile(bad, bytes);
         EXPECT_EQ(OpenAndReadAll(bad), "'" + bad + "' is not a valid Access database (its catalog is damaged)")
             << c.what;
     }
@@ -164,8 +138,8 @@ TEST_F(BadFile, RefusesTablesWithoutUsageMap)
     for (const auto& c : cases) {
         std::string bytes = m_bytes;
         const std::size_t offsets = 4096 + 14;
-        Put(bytes, offsets + 2 * c.row, Get16(bytes, offsets + 2 * (c.row - 1)), 2);
-        WriteAll(bad, bytes);
+        PutLittleEndian(bytes, offsets + 2 * c.row, GetLittleEndian(bytes, offsets + 2 * (c.row - 1), 2), 2);
+        WriteFile(bad, bytes);
         const std::string message = OpenAndReadAll(bad);
         EXPECT_EQ(message, c.row == 1 ? "'" + bad + c.message : c.message) << "row " << c.row;
     }
@@ -181,12 +155,12 @@ TEST_F(BadFile, RefusesALongValueChainThatNeverEnds)
     while (page * 4096 < m_bytes.size() && m_bytes.compare(page * 4096 + 4, 4, "LVAL") != 0)
         ++page;
     ASSERT_LT(page * 4096, m_bytes.size());
-    const std::size_t row = page * 4096 + Get16(m_bytes, page * 4096 + 14);
+    const std::size_t row = page * 4096 + GetLittleEndian(m_bytes, page * 4096 + 14, 2);
     ASSERT_EQ(m_bytes.compare(row, 4, std::string(4, '\0')), 0);
     std::string bytes = m_bytes;
-    Put(bytes, row, static_cast<std::uint32_t>(page << 8), 4);
+    PutLittleEndian(bytes, row, static_cast<std::uint32_t>(page << 8), 4);
     const std::string bad = m_folder.File("chain.mdb");
-    WriteAll(bad, bytes);
+    WriteFile(bad, bytes);
     EXPECT_EQ(OpenAndReadAll(bad), "'" + bad + "' is not a valid Access database (its catalog is damaged)");
 }
 
@@ -196,16 +170,16 @@ TEST_F(BadFile, RefusesAMemoWhoseChainNeverEnds)
 {
     const std::string file = m_folder.File("memo.mdb");
     WriteJetDatabase(file, {{"tblNotes", {{"Note", FieldType::Memo}}, {{std::string(3000, 'n')}}}});
-    std::string bytes = ReadAll(file);
+    std::string bytes = ReadFile(file);
     // The memo's last piece is row 0 of the first long-value page: make it
     // the page's last 4 bytes, pointing at itself.
     std::size_t page = 3;
     while (page * 4096 < bytes.size() && bytes.compare(page * 4096 + 4, 4, "LVAL") != 0)
         ++page;
     ASSERT_LT(page * 4096, bytes.size());
-    Put(bytes, page * 4096 + 14, 4092, 2);
-    Put(bytes, page * 4096 + 4092, static_cast<std::uint32_t>(page << 8), 4);
-    WriteAll(file, bytes);
+    PutLittleEndian(bytes, page * 4096 + 14, 4092, 2);
+    PutLittleEndian(bytes, page * 4096 + 4092, static_cast<std::uint32_t>(page << 8), 4);
+    WriteFile(file, bytes);
     m_connection.Close();
     OpenFile(file);
     try {
@@ -222,11 +196,11 @@ TEST_F(BadFile, RefusesAValueThatEndsBeforeItStarts)
 {
     const std::string file = m_folder.File("offsets.mdb");
     WriteJetDatabase(file, {{"tblNotes", {{"Note", FieldType::Memo}}, {{"x"}}}});
-    std::string bytes = ReadAll(file);
+    std::string bytes = ReadFile(file);
     // The row is the last of page 4 (after the table's definition on page 3):
     // its null mask, its count of variable columns, then the offset of Note.
-    Put(bytes, 4 * 4096 + 4096 - 5, 0xF000, 2);
-    WriteAll(file, bytes);
+    PutLittleEndian(bytes, 4 * 4096 + 4096 - 5, 0xF000, 2);
+    WriteFile(file, bytes);
     m_connection.Close();
     OpenFile(file);
     try {
@@ -243,17 +217,17 @@ TEST_F(BadFile, RefusesAPropertyGivenTwice)
 {
     const std::string file = m_folder.File("twice.mdb");
     WriteJetDatabase(file, {{"tblCount", {{"Count", FieldType::LongInteger, 0, "15"}}, {{1}}}});
-    std::string bytes = ReadAll(file);
+    std::string bytes = ReadFile(file);
     // The column's block: its name's length at 64, the name, its
     // DefaultValue, then its Required, which is made a second DefaultValue.
     const std::size_t blob = bytes.find(std::string("MR2\0", 4));
     ASSERT_NE(blob, std::string::npos);
-    const std::size_t defaultValue = blob + 66 + Get16(bytes, blob + 64);
-    const std::size_t required = defaultValue + Get16(bytes, defaultValue);
-    ASSERT_EQ(Get16(bytes, defaultValue + 4), 0u);
-    ASSERT_EQ(Get16(bytes, required + 4), 1u);
-    Put(bytes, required + 4, 0, 2);
-    WriteAll(file, bytes);
+    const std::size_t defaultValue = blob + 66 + GetLittleEndian(bytes, blob + 64, 2);
+    const std::size_t required = defaultValue + GetLittleEndian(bytes, defaultValue, 2);
+    ASSERT_EQ(GetLittleEndian(bytes, defaultValue + 4, 2), 0u);
+    ASSERT_EQ(GetLittleEndian(bytes, required + 4, 2), 1u);
+    PutLittleEndian(bytes, required + 4, 0, 2);
+    WriteFile(file, bytes);
     m_connection.Close();
     try {
         OpenFile(file);
@@ -274,7 +248,7 @@ TEST_F(BadFile, SurvivesDamagedPages)
         const std::size_t page = 1 + random() % (bytes.size() / 4096 - 1);
         const std::string noise = RandomBytes(seed % 2 ? 4096 : 64, seed);
         bytes.replace(page * 4096 + (seed % 2 ? 0 : random() % 4000), noise.size(), noise);
-        WriteAll(bad, bytes);
+        WriteFile(bad, bytes);
         OpenAndReadAll(bad);
     }
 }
@@ -289,12 +263,12 @@ protected:
         for (int i = 0; i < 300; ++i)
             table.rows.push_back({Variant("M25/" + std::to_string(i)), Variant(i % 7)});
         WriteJetDatabase(m_file, {table});
-        m_bytes = ReadAll(m_file);
+        m_bytes = ReadFile(m_file);
     }
     // Reads the whole table: the number of rows, or the layer's error.
     std::string ReadRows(const std::string& bytes)
     {
-        WriteAll(m_file, bytes);
+        WriteFile(m_file, bytes);
         try {
             m_connection.Close();
             OpenFile(m_file);
@@ -320,7 +294,7 @@ TEST_F(TablePages, ReadsTheRowsOfPagesThatArePresent)
 {
     constexpr std::size_t page = 4096;
     const std::size_t rowCount = 3 * page + 16;
-    const std::size_t map = page + Get16(m_bytes, page + 14 + 2 * 3);
+    const std::size_t map = UsedMapStart(m_bytes, 3);
     ASSERT_EQ(m_bytes[map], 0); // a map of one bit per page from its first page
     const std::uint32_t firstPage = static_cast<unsigned char>(m_bytes[map + 1]);
     const std::size_t pages = m_bytes.size() / page;
@@ -330,7 +304,7 @@ TEST_F(TablePages, ReadsTheRowsOfPagesThatArePresent)
         return bytes;
     };
     auto withCount = [&](std::string bytes, std::uint32_t count) {
-        Put(bytes, rowCount, count, 4);
+        PutLittleEndian(bytes, rowCount, count, 4);
         return bytes;
     };
     const std::string damaged = "Table 'tblSite' in '" + m_file + "' is damaged: its page ";

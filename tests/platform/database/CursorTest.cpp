@@ -1,13 +1,12 @@
 #include "platform/database/DatabaseError.h"
 
 #include "DatabaseFixture.h"
+#include "support/FileContent.h"
 #include "support/JetWriter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -267,13 +266,12 @@ protected:
         const std::string file = m_folder.File("names.mdb");
         WriteJetDatabase(file, {table});
         if (!compressed.empty()) {
-            std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
-            std::string bytes((std::istreambuf_iterator<char>(stream)), {});
+            std::string bytes = ReadFile(file);
             const std::string ucs2("a\0b\0c\0d\0e\0f\0g\0", 14);
             const std::size_t at = bytes.find(ucs2);
             ASSERT_NE(at, std::string::npos);
-            stream.seekp(static_cast<std::streamoff>(at));
-            stream.write(compressed.data(), static_cast<std::streamsize>(compressed.size()));
+            bytes.replace(at, compressed.size(), compressed);
+            WriteFile(file, bytes);
         }
         OpenFile(file);
         OpenTable("tblNames");

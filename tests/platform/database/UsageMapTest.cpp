@@ -6,13 +6,13 @@
 #include "platform/database/DatabaseError.h"
 
 #include "DatabaseFixture.h"
+#include "support/FileContent.h"
 #include "support/JetWriter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,31 +21,6 @@ namespace {
 constexpr std::size_t kPage = 4096;
 constexpr std::size_t kUsedMapPointer = 55; // in a Jet 4 table definition
 constexpr int kRows = 300;                  // three data pages of each table
-
-std::string ReadAll(const std::string& fileName)
-{
-    std::ifstream file(fileName, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-void WriteAll(const std::string& fileName, const std::string& bytes)
-{
-    std::ofstream(fileName, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::uint32_t Get(const std::string& bytes, std::size_t at, int size)
-{
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    return value;
-}
-
-void Put(std::string& bytes, std::size_t at, std::uint32_t value, int size)
-{
-    for (int i = 0; i < size; ++i)
-        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
-}
 
 JetTable Table(const std::string& name, const std::string& prefix)
 {
@@ -61,24 +36,17 @@ protected:
     UsageMap()
     {
         const std::vector<std::uint32_t> definitions = WriteJetDatabase(m_file, {Table("tblA", "A/"), Table("tblB", "B/")});
-        m_bytes = ReadAll(m_file);
+        m_bytes = ReadFile(m_file);
         m_pointer = definitions[0] * kPage + kUsedMapPointer;
         m_otherPointer = definitions[1] * kPage + kUsedMapPointer;
-        m_map = RowStart(Get(m_bytes, m_pointer, 4));
-    }
-
-    // Where the row of a page-and-row pointer starts in the file.
-    std::size_t RowStart(std::uint32_t pointer) const
-    {
-        const std::size_t page = pointer >> 8;
-        return page * kPage + Get(m_bytes, page * kPage + 14 + 2 * (pointer & 0xFF), 2);
+        m_map = UsedMapStart(m_bytes, definitions[0]);
     }
 
     // The GeogAddress of every row of a table, then the layer's error when
     // it raised one.
     std::vector<std::string> Rows(const std::string& bytes, const std::string& table)
     {
-        WriteAll(m_file, bytes);
+        WriteFile(m_file, bytes);
         std::vector<std::string> rows;
         try {
             m_connection.Close();
@@ -109,7 +77,7 @@ protected:
     std::string WithPointer(std::uint32_t pointer) const
     {
         std::string bytes = m_bytes;
-        Put(bytes, m_pointer, pointer, 4);
+        PutLittleEndian(bytes, m_pointer, pointer, 4);
         return bytes;
     }
 
@@ -145,7 +113,7 @@ protected:
 TEST_F(UsageMap, ReadsTheTablesOwnPagesWhateverTheMapSays)
 {
     const std::uint32_t fileMap = 1 << 8; // row 0 of page 1 names every page
-    const std::uint32_t otherMap = Get(m_bytes, m_otherPointer, 4);
+    const std::uint32_t otherMap = GetLittleEndian(m_bytes, m_otherPointer, 4);
     const std::uint32_t dataRow = static_cast<std::uint32_t>((m_otherPointer / kPage + 1) << 8); // of tblB
     const std::string refused = "Table 'tblA' in '" + m_file + "' cannot be read";
     struct Case { std::string bytes; std::vector<std::string> rows; const char* what; } cases[] = {
@@ -178,7 +146,7 @@ TEST_F(UsageMap, NeverReadsAnotherPagesRows)
 // in turns, each from its own page.
 TEST_F(UsageMap, FindsAndReadsInTurnsWithoutTheMap)
 {
-    WriteAll(m_file, WithByte(m_map, 7));
+    WriteFile(m_file, WithByte(m_map, 7));
     OpenFile(m_file);
     OpenTable("tblA");
     for (int i : {250, 5, 299, 120}) {
