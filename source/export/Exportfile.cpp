@@ -20,7 +20,5 @@ std::string SourceDatabaseName(const std::string& sourceFile)
 
 bool WriteExportFile(const std::string& fileName, const std::optional<std::string>& text)
 {
-    if (!text)
-        return true;
-    return !fileName.empty() && ReplaceFile(fileName, *text);
+    return !text || ReplaceFile(fileName, *text);
 }

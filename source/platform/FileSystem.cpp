@@ -422,6 +422,12 @@ Replaced ReplaceByRename(const std::string& path, const struct stat& old, const 
 bool ReplaceFile(const std::string& fileName, const std::string& content)
 {
     IgnoreFileSizeSignal();
+    // An empty name is no file; the new file beside it would be made in the
+    // working folder.
+    if (fileName.empty()) {
+        errno = ENOENT;
+        return false;
+    }
     struct stat old {};
     int statError = 0;
     const std::string target = FollowLinks(NativeFileName(fileName), old, statError);

@@ -8,6 +8,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/TextCompare.h"
 #include "platform/qt/ListBox.h"
 #include "platform/qt/RadioGroup.h"
 
@@ -19,20 +20,11 @@
 
 namespace {
 
-std::string LowerExtension(const std::string& fileName)
-{
-    std::string extension = ExtractFileExt(fileName);
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return extension;
-}
-
 // A file to import: its extension, then that it exists.
 bool IsInputFile(const std::string& fileName, const std::string& extension, const std::string& invalidMessage,
                  std::string& error)
 {
-    if (LowerExtension(fileName) != extension)
+    if (!SameText(ExtractFileExt(fileName), extension))
         error = invalidMessage;
     else if (!FileExists(fileName))
         error = "File does not exist.";

@@ -1,5 +1,6 @@
 #include "wizard/OutputFiles.h"
 
+#include "configuration/Conversions.h"
 #include "platform/SysUtils.h"
 #include "platform/TextCompare.h"
 
@@ -54,8 +55,6 @@ bool HasOutputExtension(const std::string& fileName, const OutputFileRule& rule)
 std::string InvalidOutputFileMessage(const OutputFileRule& rule)
 {
     std::string kind = rule.extension;
-    for (char& c : kind)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+    ToUpper(kind);
     return "File is not a valid " + kind + " file.";
 }

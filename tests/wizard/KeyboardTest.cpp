@@ -46,6 +46,25 @@ protected:
         return Focus() == target;
     }
     static std::string Selected(const QLineEdit* edit) { return edit->selectedText().toStdString(); }
+
+    // A page that opens with the focus in its file-name edit.
+    struct FileNamePage {
+        const char* name;
+        Road road;
+        int page;
+        QLineEdit* TFormMain::*edit;
+    };
+    // Drives the wizard to `at` with Alt+N from the page before it; the
+    // focus arrives in its edit, which is returned in `edit`.
+    void OpenFileNamePage(const FileNamePage& at, QLineEdit*& edit)
+    {
+        Drive(at.road, at.page - 1);
+        Choose(at.road);
+        Alt(Qt::Key_N);
+        ASSERT_EQ(Page(), at.page);
+        edit = (*m_form).*at.edit;
+        ASSERT_EQ(Focus(), edit);
+    }
 };
 
 } // namespace
@@ -57,29 +76,22 @@ protected:
 TEST_F(KeyboardTest, FileNameEditsSelectTheirTextWhenTheyTakeTheFocus)
 {
     struct Case {
-        const char* name;
-        Road road;
-        int page;
-        QLineEdit* TFormMain::*edit;
+        FileNamePage at;
         std::string typed;
         int nextPage;
     } cases[] = {
-        {"mss file", VetraTextRoad, PageLinkOrMss, &TFormMain::m_pMSSEdit, m_mss, PageImport},
-        {"database", KaveRoad, PageImport, &TFormMain::m_pFileEdit, m_database, PageControlOffice},
-        {"export file", KaveRoad, PageExport, &TFormMain::m_pExportFileEdit, m_folder.File("out.bcf"), PageFinish},
-        {"ip export file", NardelIpRoad, PageExportIp, &TFormMain::m_pExportIPFileEdit, m_folder.File("out.ipc"),
+        {{"mss file", VetraTextRoad, PageLinkOrMss, &TFormMain::m_pMSSEdit}, m_mss, PageImport},
+        {{"database", KaveRoad, PageImport, &TFormMain::m_pFileEdit}, m_database, PageControlOffice},
+        {{"export file", KaveRoad, PageExport, &TFormMain::m_pExportFileEdit}, m_folder.File("out.bcf"), PageFinish},
+        {{"ip export file", NardelIpRoad, PageExportIp, &TFormMain::m_pExportIPFileEdit}, m_folder.File("out.ipc"),
          PageFinish},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.at.name);
         Restart();
         Activate();
-        Drive(c.road, c.page - 1);
-        Choose(c.road);
-        Alt(Qt::Key_N);
-        ASSERT_EQ(Page(), c.page);
-        QLineEdit* edit = (*m_form).*c.edit;
-        ASSERT_EQ(Focus(), edit);
+        QLineEdit* edit = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenFileNamePage(c.at, edit));
         EXPECT_EQ(Selected(edit), "<Enter filename here>");
 
         QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
@@ -275,24 +287,16 @@ TEST_F(KeyboardTest, ListsAndPanesFitTheirTextsAndLineUp)
 // presses its button.
 TEST_F(KeyboardTest, AMnemonicOfADisabledButtonTypesNothing)
 {
-    struct Case {
-        const char* name;
-        int page;
-        QLineEdit* TFormMain::*edit;
-    } cases[] = {
-        {"database", PageImport, &TFormMain::m_pFileEdit},
-        {"export file", PageExport, &TFormMain::m_pExportFileEdit},
+    const FileNamePage cases[] = {
+        {"database", KaveRoad, PageImport, &TFormMain::m_pFileEdit},
+        {"export file", KaveRoad, PageExport, &TFormMain::m_pExportFileEdit},
     };
-    for (const Case& c : cases) {
+    for (const FileNamePage& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
         Activate();
-        Drive(KaveRoad, c.page - 1);
-        Choose(KaveRoad);
-        Alt(Qt::Key_N);
-        ASSERT_EQ(Page(), c.page);
-        QLineEdit* edit = (*m_form).*c.edit;
-        ASSERT_EQ(Focus(), edit);
+        QLineEdit* edit = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenFileNamePage(c, edit));
         const std::string typed = m_folder.File("missing/name");
         TypeKeys(typed);
         ASSERT_FALSE(NextEnabled());
@@ -388,32 +392,25 @@ TEST_F(KeyboardTest, EscapeWithYesCloses)
 TEST_F(KeyboardTest, ATypedPathTheCodePageLacksGetsTheDialogsMessage)
 {
     struct Case {
-        const char* name;
-        Road road;
-        int page;
-        QLineEdit* TFormMain::*edit;
+        FileNamePage at;
         const char* file;
     } cases[] = {
-        {"mss file", VetraTextRoad, PageLinkOrMss, &TFormMain::m_pMSSEdit, "DEVICE.MSS"},
-        {"database", KaveRoad, PageImport, &TFormMain::m_pFileEdit, "CO10sample.mdb"},
-        {"sig file", VetraTextRoad, PageImport, &TFormMain::m_pFileEdit, "DEVICE.SIG"},
-        {"export file", KaveRoad, PageExport, &TFormMain::m_pExportFileEdit, "out.bcf"},
-        {"ip export file", NardelIpRoad, PageExportIp, &TFormMain::m_pExportIPFileEdit, "out.ipc"},
+        {{"mss file", VetraTextRoad, PageLinkOrMss, &TFormMain::m_pMSSEdit}, "DEVICE.MSS"},
+        {{"database", KaveRoad, PageImport, &TFormMain::m_pFileEdit}, "CO10sample.mdb"},
+        {{"sig file", VetraTextRoad, PageImport, &TFormMain::m_pFileEdit}, "DEVICE.SIG"},
+        {{"export file", KaveRoad, PageExport, &TFormMain::m_pExportFileEdit}, "out.bcf"},
+        {{"ip export file", NardelIpRoad, PageExportIp, &TFormMain::m_pExportIPFileEdit}, "out.ipc"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.at.name);
         Restart();
         Activate();
         const QString folder = QString::fromStdString(m_folder.Path().string()) + QString::fromUtf8("/\u0141\u00f3d\u017a");
         const QString path = folder + QLatin1Char('/') + QLatin1String(c.file);
         std::filesystem::create_directory(folder.toStdString());
         WriteFile(path.toStdString(), "x");
-        Drive(c.road, c.page - 1);
-        Choose(c.road);
-        Alt(Qt::Key_N);
-        ASSERT_EQ(Page(), c.page);
-        QLineEdit* edit = (*m_form).*c.edit;
-        ASSERT_EQ(Focus(), edit);
+        QLineEdit* edit = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenFileNamePage(c.at, edit));
         const std::size_t imports = m_form->imports.size();
 
         TypeText(path);
@@ -431,7 +428,7 @@ TEST_F(KeyboardTest, ATypedPathTheCodePageLacksGetsTheDialogsMessage)
         ASSERT_TRUE(TabTo(edit));
         Key(Qt::Key_Return);
         EXPECT_EQ(m_boxes.Errors(), (std::vector<std::string>{message, message}));
-        EXPECT_EQ(Page(), c.page);
+        EXPECT_EQ(Page(), c.at.page);
         EXPECT_EQ(m_form->imports.size(), imports);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.toStdString()), {}), 1);
     }
