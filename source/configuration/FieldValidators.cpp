@@ -37,13 +37,6 @@ bool FitsRules(std::string_view text, const char* const* rules, std::size_t coun
     return true;
 }
 
-std::string Trimmed(const std::string& text)
-{
-    std::string copy = text;
-    Trim(copy);
-    return copy;
-}
-
 bool IsBlankOrTab(char c)
 {
     return c == ' ' || c == '\t';
@@ -66,12 +59,14 @@ std::uint8_t OctalDigitsValue(std::string_view digits)
     return static_cast<std::uint8_t>((digits[0] - '0') << 6 | (digits[1] - '0') << 3 | (digits[2] - '0'));
 }
 
-std::string TrimmedUpper(const std::string& text)
+std::string UpperCopy(std::string_view text)
 {
-    std::string copy = Trimmed(text);
+    std::string copy(text);
     ToUpper(copy);
     return copy;
 }
+
+std::string TrimmedUpper(const std::string& text) { return UpperCopy(TrimmedView(text)); }
 
 // Characters 4 to 8 of a QNL mnemonic, by the family its first three name.
 struct QnlFamily {
@@ -148,9 +143,10 @@ bool InRange(std::uint32_t value, std::uint32_t minimum, std::uint32_t maximum)
 
 bool ParseNumber(const std::string& text, std::uint32_t& value, std::uint32_t minimum, std::uint32_t maximum)
 {
-    if (ShortDecimal(TrimmedView(text), value))
+    const std::string_view trimmed = TrimmedView(text);
+    if (ShortDecimal(trimmed, value))
         return InRange(value, minimum, maximum);
-    const std::string work = TrimmedUpper(text);
+    const std::string work = UpperCopy(trimmed);
     const std::size_t n = work.size();
     // Both readings are accumulated with wrap-around; writing the result back
     // and comparing rejects overflow and stray characters alike.
