@@ -53,12 +53,6 @@ std::string_view TrimmedView(const std::string& text)
     return view;
 }
 
-// Three characters that a pattern has accepted as octal digits.
-std::uint8_t OctalDigitsValue(std::string_view digits)
-{
-    return static_cast<std::uint8_t>((digits[0] - '0') << 6 | (digits[1] - '0') << 3 | (digits[2] - '0'));
-}
-
 std::string UpperCopy(std::string_view text)
 {
     std::string copy(text);
@@ -242,10 +236,10 @@ bool IsValidElectronicAddress(const std::string& text, std::uint8_t& controlOffi
     for (std::size_t i = 0; i < 13; ++i)
         if (work[i] < kPattern[i][0] || work[i] > kPattern[i][1])
             return false;
-    const std::uint8_t co = OctalDigitsValue(work.substr(0, 3));
+    const std::uint8_t co = OctalTextToByte(work.substr(0, 3));
     const auto lccValue = static_cast<std::uint8_t>(work[4] - '0');
-    const std::uint8_t tpr = OctalDigitsValue(work.substr(6, 3));
-    const std::uint8_t dev = OctalDigitsValue(work.substr(10, 3));
+    const std::uint8_t tpr = OctalTextToByte(work.substr(6, 3));
+    const std::uint8_t dev = OctalTextToByte(work.substr(10, 3));
     // The last two octal digits of the transponder and device addresses.
     const int tprLow = tpr & 077;
     const int devLow = dev & 077;
