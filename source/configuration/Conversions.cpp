@@ -22,7 +22,7 @@ bool IsCSpace(char c)
 
 } // namespace
 
-std::uint8_t OctalTextToByte(const std::string& text)
+std::uint8_t OctalTextToByte(std::string_view text)
 {
     if (text.empty())
         return 0;

@@ -4,10 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // First three characters as octal digits, unchecked; "" gives 0. A text of one
 // or two characters raises ERangeError.
-std::uint8_t OctalTextToByte(const std::string& text);
+std::uint8_t OctalTextToByte(std::string_view text);
 std::string ByteToOctalText(std::uint8_t value);
 // Writes the three octal digits of ByteToOctalText at `out`; returns the end.
 char* PutOctalByte(char* out, std::uint8_t value);

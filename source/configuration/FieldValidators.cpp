@@ -37,13 +37,6 @@ bool FitsRules(std::string_view text, const char* const* rules, std::size_t coun
     return true;
 }
 
-std::string Trimmed(const std::string& text)
-{
-    std::string copy = text;
-    Trim(copy);
-    return copy;
-}
-
 bool IsBlankOrTab(char c)
 {
     return c == ' ' || c == '\t';
@@ -60,18 +53,14 @@ std::string_view TrimmedView(const std::string& text)
     return view;
 }
 
-// Three characters that a pattern has accepted as octal digits.
-std::uint8_t OctalDigitsValue(std::string_view digits)
+std::string UpperCopy(std::string_view text)
 {
-    return static_cast<std::uint8_t>((digits[0] - '0') << 6 | (digits[1] - '0') << 3 | (digits[2] - '0'));
-}
-
-std::string TrimmedUpper(const std::string& text)
-{
-    std::string copy = Trimmed(text);
+    std::string copy(text);
     ToUpper(copy);
     return copy;
 }
+
+std::string TrimmedUpper(const std::string& text) { return UpperCopy(TrimmedView(text)); }
 
 // Characters 4 to 8 of a QNL mnemonic, by the family its first three name.
 struct QnlFamily {
@@ -148,9 +137,10 @@ bool InRange(std::uint32_t value, std::uint32_t minimum, std::uint32_t maximum)
 
 bool ParseNumber(const std::string& text, std::uint32_t& value, std::uint32_t minimum, std::uint32_t maximum)
 {
-    if (ShortDecimal(TrimmedView(text), value))
+    const std::string_view trimmed = TrimmedView(text);
+    if (ShortDecimal(trimmed, value))
         return InRange(value, minimum, maximum);
-    const std::string work = TrimmedUpper(text);
+    const std::string work = UpperCopy(trimmed);
     const std::size_t n = work.size();
     // Both readings are accumulated with wrap-around; writing the result back
     // and comparing rejects overflow and stray characters alike.
@@ -246,10 +236,10 @@ bool IsValidElectronicAddress(const std::string& text, std::uint8_t& controlOffi
     for (std::size_t i = 0; i < 13; ++i)
         if (work[i] < kPattern[i][0] || work[i] > kPattern[i][1])
             return false;
-    const std::uint8_t co = OctalDigitsValue(work.substr(0, 3));
+    const std::uint8_t co = OctalTextToByte(work.substr(0, 3));
     const auto lccValue = static_cast<std::uint8_t>(work[4] - '0');
-    const std::uint8_t tpr = OctalDigitsValue(work.substr(6, 3));
-    const std::uint8_t dev = OctalDigitsValue(work.substr(10, 3));
+    const std::uint8_t tpr = OctalTextToByte(work.substr(6, 3));
+    const std::uint8_t dev = OctalTextToByte(work.substr(10, 3));
     // The last two octal digits of the transponder and device addresses.
     const int tprLow = tpr & 077;
     const int devLow = dev & 077;

@@ -13,14 +13,6 @@ std::int32_t EmiType(const AttachedIndicator& indicator)
     return type;
 }
 
-// Where a device stands in the key order of the device map: its four address
-// bytes in turn.
-std::uint32_t KeyOrder(const Qelm2Device& device)
-{
-    return std::uint32_t {device.GetControlOfficeAddress()} << 24 | std::uint32_t {device.GetLccAddress()} << 16
-           | std::uint32_t {device.GetTransponderAddress()} << 8 | device.GetDeviceAddress();
-}
-
 } // namespace
 
 SignTransponder::~SignTransponder()
@@ -83,7 +75,7 @@ Qelm2Device* SignTransponder::FindMS3OrMS4Sign(const std::string& geographicAddr
     const auto [first, last] = m_signs.equal_range(geographicAddress);
     for (auto position = first; position != last; ++position) {
         const Sign& sign = position->second;
-        if ((!found || KeyOrder(*sign.device) < KeyOrder(*found)) && (nameOnly || EmiType(*sign.indicator) > 0))
+        if ((!found || AddressKey(*sign.device) < AddressKey(*found)) && (nameOnly || EmiType(*sign.indicator) > 0))
             found = sign.device;
     }
     return found;

@@ -2,8 +2,6 @@
 
 #include "configuration/Conversions.h"
 
-#include <array>
-
 TableColumn::TableColumn(ColumnList& list, const char* name, Need need, const TableColumn* requiredWith)
     : m_name(name), m_need(need), m_requiredWith(requiredWith)
 {

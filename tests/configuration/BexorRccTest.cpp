@@ -1,4 +1,5 @@
 #include "configuration/BexorRcc.h"
+#include "configuration/LaneTablesSample.h"
 
 #include <gtest/gtest.h>
 
@@ -263,13 +264,7 @@ TEST(BexorRcc, DefaultsKeepTheirArgumentOrderAndSurviveClear)
     rcc.SetDefaultCommonConfiguration(1, 2, 3);
     rcc.SetDefaultSiteParameters(11, 12, 13, 14, 15, 16, 17, 18, 19);
     rcc.SetDefaultLaneParameters(21, 22, 23, 24, 25, 26, 27, 28);
-    LaneTables lanes;
-    lanes[LaneTableKind::FallFlow].Set(2, 0, 31);
-    lanes[LaneTableKind::RiseFlow].Set(2, 0, 32);
-    lanes[LaneTableKind::FallSpeed].Set(2, 0, 33);
-    lanes[LaneTableKind::RiseSpeed].Set(2, 0, 34);
-    lanes[LaneTableKind::RiseSpeed].Set(7, 0, 99);
-    rcc.SetDefaultLaneTables(lanes);
+    rcc.SetDefaultLaneTables(SampleLaneTables());
     ASSERT_TRUE(AddControlOffice(rcc, 10));
     rcc.Clear();
 
@@ -283,12 +278,5 @@ TEST(BexorRcc, DefaultsKeepTheirArgumentOrderAndSurviveClear)
     EXPECT_EQ(std::vector<int>({a, b, c}), std::vector<int>({21, 22, 23}));
     rcc.GetDefaultHiocc2LaneParameters(a, b, c, d, e);
     EXPECT_EQ(std::vector<int>({a, b, c, d, e}), std::vector<int>({24, 25, 26, 27, 28}));
-    const LaneTables& defaults = rcc.GetDefaultLaneTables();
-    defaults[LaneTableKind::FallFlow].Get(2, 0, a);
-    defaults[LaneTableKind::RiseFlow].Get(2, 0, b);
-    defaults[LaneTableKind::FallSpeed].Get(2, 0, c);
-    defaults[LaneTableKind::RiseSpeed].Get(2, 0, d);
-    defaults[LaneTableKind::RiseSpeed].Get(0, 2, e);
-    defaults[LaneTableKind::RiseSpeed].Get(7, 0, f);
-    EXPECT_EQ(std::vector<int>({a, b, c, d, e, f}), std::vector<int>({31, 32, 33, 34, 0, 0}));
+    EXPECT_EQ(SampleLaneCells(rcc.GetDefaultLaneTables()), std::vector<int>({31, 32, 33, 34, 0, 0, 0}));
 }

@@ -1,5 +1,6 @@
 #include "configuration/BexorOutstation.h"
 #include "configuration/BexorSite.h"
+#include "configuration/LaneTablesSample.h"
 
 #include <gtest/gtest.h>
 
@@ -119,21 +120,8 @@ TEST(BexorSite, DetailsAndParametersComeBackInTheirOrder)
     site.SetSiteControl(static_cast<std::uint8_t>(site.GetSiteControl() | 0x80));
     EXPECT_EQ(site.GetSiteControl(), 0x90) << "a bitmap, not a signed byte";
 
-    LaneTables lanes;
-    lanes[LaneTableKind::FallFlow].Set(2, 0, 31);
-    lanes[LaneTableKind::RiseFlow].Set(2, 0, 32);
-    lanes[LaneTableKind::FallSpeed].Set(2, 0, 33);
-    lanes[LaneTableKind::RiseSpeed].Set(2, 0, 34);
-    lanes[LaneTableKind::RiseSpeed].Set(0, 7, 99);
-    site.SetLaneTables(lanes);
-    const LaneTables& stored = site.GetLaneTables();
-    stored[LaneTableKind::FallFlow].Get(2, 0, a);
-    stored[LaneTableKind::RiseFlow].Get(2, 0, b);
-    stored[LaneTableKind::FallSpeed].Get(2, 0, c);
-    stored[LaneTableKind::RiseSpeed].Get(2, 0, dd);
-    stored[LaneTableKind::RiseSpeed].Get(0, 2, ee);
-    stored[LaneTableKind::RiseSpeed].Get(0, 7, f);
-    EXPECT_EQ(std::vector<int>({a, b, c, dd, ee, f}), std::vector<int>({31, 32, 33, 34, 0, 0}));
+    site.SetLaneTables(SampleLaneTables());
+    EXPECT_EQ(SampleLaneCells(site.GetLaneTables()), std::vector<int>({31, 32, 33, 34, 0, 0, 0}));
 }
 
 TEST(BexorSite, ResetParametersKeepsOnlyTheSiteAddress)

@@ -41,6 +41,31 @@ Db Ms4Bytes(const MS4Sign& sign)
     return {db1, db2};
 }
 
+// One device of every class at a device address of its own, in the order of
+// DeviceKind, with the kind it reports; a plain node last.
+struct ClassCase {
+    std::unique_ptr<Qelm2Device> device;
+    DeviceKind kind;
+};
+
+std::vector<ClassCase> OneOfEveryClass()
+{
+    std::vector<ClassCase> cases;
+    cases.push_back({std::make_unique<MatrixIndicator>(1, 2, 3, 1, ""), DeviceKind::MatrixIndicator});
+    cases.push_back({std::make_unique<MessageSign>(1, 2, 3, 2, ""), DeviceKind::MessageSign});
+    cases.push_back({std::make_unique<MS3Sign>(1, 2, 3, 3, ""), DeviceKind::MS3Sign});
+    cases.push_back({std::make_unique<MS4Sign>(1, 2, 3, 4, ""), DeviceKind::MS4Sign});
+    cases.push_back({std::make_unique<VariMessageSign>(1, 2, 3, 5, ""), DeviceKind::VariMessageSign});
+    cases.push_back({std::make_unique<CIESign>(1, 2, 3, 6, ""), DeviceKind::CIESign});
+    cases.push_back({std::make_unique<TunnelDevice>(1, 2, 3, 7, ""), DeviceKind::TunnelDevice});
+    cases.push_back({std::make_unique<ALM>(1, 2, 3, 8, ""), DeviceKind::ALM});
+    cases.push_back({std::make_unique<MetDetector>(1, 2, 3, 9, ""), DeviceKind::MetDetector});
+    cases.push_back({std::make_unique<IntelligentIndicator>(1, 2, 3, 10, ""), DeviceKind::IntelligentIndicator});
+    cases.push_back({std::make_unique<SigSite>(1, 2, 3, 0, ""), DeviceKind::SigSite});
+    cases.push_back({std::make_unique<Qelm2Device>(1, 2, 3, 0, ""), DeviceKind::Node});
+    return cases;
+}
+
 } // namespace
 
 // Each row is one SetSettings call on the same sign, so a line count without
@@ -167,63 +192,34 @@ TEST(SignDevices, EmiSettingsOfBothSignClasses)
     check(ms4);
 }
 
-// Callers tell devices apart by an exact class test through the common base,
-// so no class may pass for another.
+// A class test through the common base tells every class apart: no class
+// may pass for another.
 TEST(SignDevices, ExactClassTestThroughTheBase)
 {
-    std::vector<std::unique_ptr<Qelm2Device>> devices;
-    devices.push_back(std::make_unique<MatrixIndicator>(1, 2, 3, 1, ""));
-    devices.push_back(std::make_unique<MessageSign>(1, 2, 3, 2, ""));
-    devices.push_back(std::make_unique<MS3Sign>(1, 2, 3, 3, ""));
-    devices.push_back(std::make_unique<MS4Sign>(1, 2, 3, 4, ""));
-    devices.push_back(std::make_unique<VariMessageSign>(1, 2, 3, 5, ""));
-    devices.push_back(std::make_unique<CIESign>(1, 2, 3, 6, ""));
-    devices.push_back(std::make_unique<IntelligentIndicator>(1, 2, 3, 7, ""));
-    devices.push_back(std::make_unique<SigSite>(1, 2, 3, 0, ""));
-    devices.push_back(std::make_unique<TunnelDevice>(1, 2, 3, 9, ""));
-    devices.push_back(std::make_unique<ALM>(1, 2, 3, 10, ""));
-    devices.push_back(std::make_unique<MetDetector>(1, 2, 3, 11, ""));
-
-    for (std::size_t i = 0; i < devices.size(); ++i) {
-        Qelm2Device* device = devices[i].get();
+    const std::vector<ClassCase> cases = OneOfEveryClass();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Qelm2Device* device = cases[i].device.get();
         bool is[] = {
             dynamic_cast<MatrixIndicator*>(device) != nullptr, dynamic_cast<MessageSign*>(device) != nullptr,
             dynamic_cast<MS3Sign*>(device) != nullptr,         dynamic_cast<MS4Sign*>(device) != nullptr,
             dynamic_cast<VariMessageSign*>(device) != nullptr, dynamic_cast<CIESign*>(device) != nullptr,
-            dynamic_cast<IntelligentIndicator*>(device) != nullptr, dynamic_cast<SigSite*>(device) != nullptr,
             dynamic_cast<TunnelDevice*>(device) != nullptr,    dynamic_cast<ALM*>(device) != nullptr,
-            dynamic_cast<MetDetector*>(device) != nullptr,
+            dynamic_cast<MetDetector*>(device) != nullptr,     dynamic_cast<IntelligentIndicator*>(device) != nullptr,
+            dynamic_cast<SigSite*>(device) != nullptr,
         };
         for (std::size_t j = 0; j < std::size(is); ++j)
             EXPECT_EQ(is[j], i == j) << "device " << i << " as class " << j;
     }
     // The address values reach the base unchanged.
-    EXPECT_EQ(devices[2]->GetElectronicAddress(), "001/2/003/003");
+    EXPECT_EQ(cases[2].device->GetElectronicAddress(), "001/2/003/003");
 }
 
 // Each class reports its own kind, and As gives a device only as its own
 // class; every node that is no sign device reports Node.
 TEST(SignDevices, KindReportedByEachClass)
 {
-    struct Case {
-        std::unique_ptr<Qelm2Device> device;
-        DeviceKind kind;
-    };
-    Case cases[] = {
-        {std::make_unique<MatrixIndicator>(1, 2, 3, 1, ""), DeviceKind::MatrixIndicator},
-        {std::make_unique<MessageSign>(1, 2, 3, 2, ""), DeviceKind::MessageSign},
-        {std::make_unique<MS3Sign>(1, 2, 3, 3, ""), DeviceKind::MS3Sign},
-        {std::make_unique<MS4Sign>(1, 2, 3, 4, ""), DeviceKind::MS4Sign},
-        {std::make_unique<VariMessageSign>(1, 2, 3, 5, ""), DeviceKind::VariMessageSign},
-        {std::make_unique<CIESign>(1, 2, 3, 6, ""), DeviceKind::CIESign},
-        {std::make_unique<TunnelDevice>(1, 2, 3, 7, ""), DeviceKind::TunnelDevice},
-        {std::make_unique<ALM>(1, 2, 3, 8, ""), DeviceKind::ALM},
-        {std::make_unique<MetDetector>(1, 2, 3, 9, ""), DeviceKind::MetDetector},
-        {std::make_unique<IntelligentIndicator>(1, 2, 3, 10, ""), DeviceKind::IntelligentIndicator},
-        {std::make_unique<SigSite>(1, 2, 3, 0, ""), DeviceKind::SigSite},
-        {std::make_unique<Qelm2Device>(1, 2, 3, 0, ""), DeviceKind::Node},
-    };
-    for (const Case& c : cases) {
+    const std::vector<ClassCase> cases = OneOfEveryClass();
+    for (const ClassCase& c : cases) {
         const Qelm2Device* device = c.device.get();
         EXPECT_EQ(device->GetKind(), c.kind) << device->GetDeviceAddress();
         EXPECT_EQ(As<MS3Sign>(device) != nullptr, c.kind == DeviceKind::MS3Sign) << device->GetDeviceAddress();

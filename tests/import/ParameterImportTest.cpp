@@ -61,13 +61,11 @@ TEST_F(ParameterImport, SiteDefaultsRowGivesItsSiteTheParametersAndAllFourLaneTa
     ASSERT_NE(site, nullptr);
     // Smoothing, scan rate, raising level, zero occupancy, flow, speed, buffer.
     EXPECT_EQ(SiteParameters(site), std::vector<std::int32_t>({1, 4, 2, 3, 5, 6, 7, 8, 9}));
-    const LaneTableKind kinds[] = {LaneTableKind::FallFlow, LaneTableKind::RiseFlow, LaneTableKind::FallSpeed,
-                                   LaneTableKind::RiseSpeed};
     for (int kind = 0; kind < 4; ++kind) {
         for (int n = 0; n < 7; ++n) {
             for (int l = 0; l < 7; ++l) {
                 std::int32_t value = -1;
-                site->GetLaneTables()[kinds[kind]].Get(n, l, value);
+                site->GetLaneTables()[LaneTables::kKinds[kind]].Get(n, l, value);
                 EXPECT_EQ(value, 1000 * (kind + 1) + 10 * n + l) << kLaneKinds[kind] << " " << n << " " << l;
             }
         }
