@@ -8,8 +8,8 @@
 
 #include "support/JetWriter.h"
 #include "support/TempDir.h"
+#include "Timing.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,11 +17,6 @@
 namespace {
 
 constexpr int kRows = 100000;
-
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 JetTable BenchmarkTable()
 {
@@ -51,7 +46,7 @@ int main()
     const std::string file = folder.File("benchmark.mdb");
     WriteJetDatabase(file, {BenchmarkTable()});
 
-    auto start = std::chrono::steady_clock::now();
+    auto start = Clock::now();
     AdoConnection connection;
     connection.SetConnectionString("Data Source=" + file);
     connection.Open();
@@ -68,7 +63,7 @@ int main()
             characters += table.FieldByName(column).AsString().size();
     const double layer = Seconds(start);
 
-    start = std::chrono::steady_clock::now();
+    start = Clock::now();
     const int status = std::system(("mdb-export '" + file + "' tblSite > /dev/null").c_str());
     const double tool = Seconds(start);
     if (status != 0 || rows != kRows) {

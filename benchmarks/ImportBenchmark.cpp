@@ -13,11 +13,11 @@
 // target is missed, with 2 when the benchmark fails.
 
 #include "configuration/SignInfo.h"
-#include "import/FormImport.h"
-#include "platform/MessageBox.h"
+#include "import/ImportTestForm.h"
 
 #include "support/SiteNetwork.h"
 #include "support/TempDir.h"
+#include "Timing.h"
 
 // mdbtools.h includes glib inside its extern "C" block, which glib's C++
 // parts do not survive: glib comes first.
@@ -31,7 +31,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -59,31 +58,6 @@ struct Options {
 
 const char* ShapeName(SiteNetworkShape shape) { return shape == SiteNetworkShape::Dense ? "dense" : "sparse"; }
 
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-// The import half of the form without a window.
-class BenchmarkForm : public FormImport {
-public:
-    using FormImport::FormImport;
-    void SetCaption(const std::string&) override {}
-    void SetStatusText(const std::string&) override {}
-    NavigationState GetNavigationState() const override { return m_navigation; }
-    void SetNavigationState(const NavigationState& state) override { m_navigation = state; }
-
-private:
-    NavigationState m_navigation{true, true, true};
-};
-
 struct ChildRun {
     std::string report; // what the child's work returned, or its error
     double seconds = 0; // from the fork to the end of the child
@@ -108,7 +82,7 @@ ChildRun RunChild(const std::function<std::string()>& work)
     if (pipe(fds) != 0)
         throw std::runtime_error("pipe failed");
     std::fflush(stdout);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid < 0)
         throw std::runtime_error("fork failed");
@@ -181,17 +155,15 @@ enum class Side { Detection, Signalling };
 // fewer sites or devices than the database holds.
 double ImportOnce(const std::string& file, Side side, int outstations, SiteNetworkShape shape)
 {
-    RecordingMessageBox box;
-    MessageBoxScope messages(box);
     SignInfo catalogue;
     if (!catalogue.Load())
         throw std::runtime_error("the sign-type catalogue beside the benchmark could not be read");
-    BenchmarkForm form(&catalogue);
+    ImportTestForm form(&catalogue);
     form.m_configType = side == Side::Detection ? ConfigType::Kave : ConfigType::TQ40;
     form.m_tq40Mode = TQ40Mode::RdkDevices;
     form.m_ipConfig = 1;
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const bool imported =
         side == Side::Detection ? form.ImportBexorDatabase(file) : form.ImportSignDatabase(file);
     const double seconds = Seconds(start);
@@ -199,7 +171,7 @@ double ImportOnce(const std::string& file, Side side, int outstations, SiteNetwo
     const int expected = side == Side::Detection ? outstations * kSiteNetworkSitesPerOutstation
                                                  : SiteNetworkSignallingDevices(outstations, shape);
     const int found = side == Side::Detection ? CountSites(form.m_bexorRcc) : CountDevices(form.m_signRcc);
-    const std::vector<std::string> errors = box.Errors();
+    const std::vector<std::string> errors = form.Errors();
     if (!imported || !errors.empty() || found != expected)
         throw std::runtime_error((side == Side::Detection ? "detection" : "signalling") + std::string("-side import: ")
                                  + std::to_string(found) + " of " + std::to_string(expected) + " imported"
@@ -212,7 +184,7 @@ double ImportOnce(const std::string& file, Side side, int outstations, SiteNetwo
 // Returns the seconds from opening the file to the end, and the rows read.
 std::pair<double, long> ReadEveryRow(const std::string& file)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     MdbHandle* mdb = mdb_open(file.c_str(), MDB_NOFLAGS);
     if (!mdb || !mdb_read_catalog(mdb, MDB_TABLE))
         throw std::runtime_error("libmdb cannot open '" + file + "'");

@@ -29,67 +29,68 @@ constexpr double kTarget = 2.5;
 constexpr int kPerTransponder = 200;
 constexpr int kClasses = 11;
 
-template <class Device>
-Device* AddDevice(SignRcc& rcc, bool (SignRcc::*add)(Device*), int index, std::uint8_t transponder,
-                  std::uint8_t address)
+// Where the next device goes: its index in the tree, its transponder and its
+// address there.
+struct Slot {
+    int index;
+    std::uint8_t transponder;
+    std::uint8_t address;
+};
+
+// Adds a selected device with IP settings at `slot`, then gives it the
+// settings of its class by `set`.
+template <class Device, class Set>
+bool AddDevice(SignRcc& rcc, bool (SignRcc::*add)(Device*), const Slot& slot, Set set)
 {
     char geographic[16];
-    std::snprintf(geographic, sizeof geographic, "M%d/%04dA", 1 + index / 10000, index % 10000);
-    auto device = std::make_unique<Device>(10, 2, transponder, address, geographic);
-    const std::string host = std::to_string(address);
-    device->SetIpSettings("10.1." + std::to_string(transponder) + "." + host, 5000 + address, "10.2.0." + host,
-                          "255.255.0.0");
+    std::snprintf(geographic, sizeof geographic, "M%d/%04dA", 1 + slot.index / 10000, slot.index % 10000);
+    auto device = std::make_unique<Device>(10, 2, slot.transponder, slot.address, geographic);
+    const std::string host = std::to_string(slot.address);
+    device->SetIpSettings("10.1." + std::to_string(slot.transponder) + "." + host, 5000 + slot.address,
+                          "10.2.0." + host, "255.255.0.0");
     device->SetSelected(1);
-    return (rcc.*add)(device.get()) ? device.release() : nullptr;
+    if (!(rcc.*add)(device.get()))
+        return false;
+    set(*device.release());
+    return true;
 }
 
-// One device of the class of `index` in turn; the signs of the shipped
+constexpr auto kNoSettings = [](auto&) {};
+
+// One device of the class of `slot.index` in turn; the signs of the shipped
 // catalogue's types, the MS3 and MS4 signs mostly with their indicator.
-bool AddNextDevice(SignRcc& rcc, int index, std::uint8_t transponder, std::uint8_t address)
+bool AddNextDevice(SignRcc& rcc, const Slot& slot)
 {
-    const std::uint8_t indicator = static_cast<std::uint8_t>(address + 1);
-    switch (index % kClasses) {
+    const std::uint8_t indicator = static_cast<std::uint8_t>(slot.address + 1);
+    switch (slot.index % kClasses) {
     case 0:
-        if (auto* device = AddDevice(rcc, &SignRcc::AddMatrixIndicator, index, transponder, address))
-            return device->SetSettings(420, 3, 1), true;
-        return false;
+        return AddDevice(rcc, &SignRcc::AddMatrixIndicator, slot, [](auto& d) { d.SetSettings(420, 3, 1); });
     case 1:
-        if (auto* device = AddDevice(rcc, &SignRcc::AddMessageSign, index, transponder, address))
-            return device->SetSettings(10, 1, 9, 219, 2), true;
-        return false;
+        return AddDevice(rcc, &SignRcc::AddMessageSign, slot, [](auto& d) { d.SetSettings(10, 1, 9, 219, 2); });
     case 2:
-        if (auto* device = AddDevice(rcc, &SignRcc::AddMS3Sign, index, transponder, address)) {
-            device->SetSettings(30, 1, 2, 10);
-            return device->SetEmiSettings(indicator, 442, "10.3.0.1", 6000), true;
-        }
-        return false;
+        return AddDevice(rcc, &SignRcc::AddMS3Sign, slot, [&](auto& d) {
+            d.SetSettings(30, 1, 2, 10);
+            d.SetEmiSettings(indicator, 442, "10.3.0.1", 6000);
+        });
     case 3:
     case 4:
-        if (auto* device = AddDevice(rcc, &SignRcc::AddMS4Sign, index, transponder, address)) {
-            device->SetSettings(40, 1, 2);
-            if (index % kClasses == 3)
-                device->SetEmiSettings(indicator, 444, "10.3.0.2", 6001);
-            return true;
-        }
-        return false;
+        return AddDevice(rcc, &SignRcc::AddMS4Sign, slot, [&](auto& d) {
+            d.SetSettings(40, 1, 2);
+            if (slot.index % kClasses == 3)
+                d.SetEmiSettings(indicator, 444, "10.3.0.2", 6001);
+        });
     case 5:
-        if (auto* device = AddDevice(rcc, &SignRcc::AddVariMessageSign, index, transponder, address))
-            return device->SetSettings(60, 0, 30, 7, 1), true;
-        return false;
+        return AddDevice(rcc, &SignRcc::AddVariMessageSign, slot, [](auto& d) { d.SetSettings(60, 0, 30, 7, 1); });
     case 6:
-        if (auto* device = AddDevice(rcc, &SignRcc::AddCIESign, index, transponder, address))
-            return device->SetSettings(70, 2, 0, 5, 1, 2), true;
-        return false;
+        return AddDevice(rcc, &SignRcc::AddCIESign, slot, [](auto& d) { d.SetSettings(70, 2, 0, 5, 1, 2); });
     case 7:
-        if (auto* device = AddDevice(rcc, &SignRcc::AddTunnelDevice, index, transponder, address))
-            return device->SetDeviceType(80), true;
-        return false;
+        return AddDevice(rcc, &SignRcc::AddTunnelDevice, slot, [](auto& d) { d.SetDeviceType(80); });
     case 8:
-        return AddDevice(rcc, &SignRcc::AddALM, index, transponder, address) != nullptr;
+        return AddDevice(rcc, &SignRcc::AddALM, slot, kNoSettings);
     case 9:
-        return AddDevice(rcc, &SignRcc::AddMetDetector, index, transponder, address) != nullptr;
+        return AddDevice(rcc, &SignRcc::AddMetDetector, slot, kNoSettings);
     default:
-        return AddDevice(rcc, &SignRcc::AddIntelligentIndicator, index, transponder, address) != nullptr;
+        return AddDevice(rcc, &SignRcc::AddIntelligentIndicator, slot, kNoSettings);
     }
 }
 
@@ -111,7 +112,7 @@ bool BuildTree(SignRcc& rcc, int devices)
                 return false;
             node.release();
         }
-        if (!AddNextDevice(rcc, i, transponder, static_cast<std::uint8_t>(i % kPerTransponder + 1)))
+        if (!AddNextDevice(rcc, {i, transponder, static_cast<std::uint8_t>(i % kPerTransponder + 1)}))
             return false;
     }
     return true;

@@ -12,6 +12,7 @@
 // is missed.
 //   text_import_benchmark [records ...]
 
+#include "configuration/Conversions.h"
 #include "configuration/FileTokenizer.h"
 #include "configuration/SignInfo.h"
 #include "import/ImportTestForm.h"
@@ -40,8 +41,7 @@ constexpr int kSignTypes[] = {30, 10, 40, 420, 31, 60, 70, 11};
 
 std::string Octal(int value)
 {
-    const char digits[] = {char('0' + (value >> 6 & 7)), char('0' + (value >> 3 & 7)), char('0' + (value & 7))};
-    return std::string(digits, 3);
+    return ByteToOctalText(static_cast<std::uint8_t>(value));
 }
 
 // The addresses the validators accept: transponders and devices whose low

@@ -21,7 +21,8 @@ inline double Seconds(Clock::time_point since)
 inline double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // The bytes written to a new file in one piece and closed; with `flush`,

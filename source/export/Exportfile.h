@@ -89,6 +89,7 @@ public:
 
 private:
     static constexpr std::size_t kDecimalBytes = 20;
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
 
     // Where the next `bytes` bytes go. Called for every part of a line, so
     // the common case, room enough, stays inline.
@@ -131,7 +132,6 @@ private:
     static char* Put(char* out, Decimal number) { return std::to_chars(out, out + kDecimalBytes, number.value).ptr; }
     static char* Put(char* out, HexByte byte)
     {
-        static constexpr char kHexDigits[] = "0123456789ABCDEF";
         out[0] = kHexDigits[(byte.value >> 4) & 15];
         out[1] = kHexDigits[byte.value & 15];
         out[2] = 'H';
@@ -139,7 +139,6 @@ private:
     }
     static char* Put(char* out, Hex byte)
     {
-        static constexpr char kHexDigits[] = "0123456789ABCDEF";
         if (byte.value >= 16)
             *out++ = kHexDigits[byte.value >> 4];
         *out++ = kHexDigits[byte.value & 15];

@@ -43,16 +43,6 @@ std::size_t DeviceCount(const std::vector<SignTransponder*>& transponders)
     return count;
 }
 
-std::optional<std::vector<Qelm2Device*>> SelectedSignDevices(SignRcc& rcc)
-{
-    const auto transponders = SelectedSignTransponders(rcc);
-    if (!transponders)
-        return std::nullopt;
-    std::vector<Qelm2Device*> devices;
-    ForEachSelectedDevice(*transponders, [&devices](Qelm2Device& device) { devices.push_back(&device); });
-    return devices;
-}
-
 SignDeviceValues ReadSignDevice(const Qelm2Device& device)
 {
     SignDeviceValues v;

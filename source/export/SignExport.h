@@ -34,9 +34,6 @@ void ForEachSelectedDevice(const std::vector<SignTransponder*>& transponders, Vi
                 visit(*device);
 }
 
-// The selected devices of the selected transponders, as above.
-std::optional<std::vector<Qelm2Device*>> SelectedSignDevices(SignRcc& rcc);
-
 // The indicator an MS3 or MS4 sign carries as its EMI settings.
 struct EmiSettings {
     std::uint8_t address = 0;

@@ -99,6 +99,24 @@ void ExpectWellFormed(const std::string& text)
     }
 }
 
+// Lane tables whose row `row` holds, lane by lane, a run of values from the
+// first of each table on, and whose neighbouring rows hold 0xEE so that a
+// wrong row shows.
+LaneTables TablesOfRow(int row, int riseFlow, int fallFlow, int riseSpeed, int fallSpeed)
+{
+    LaneTables tables;
+    for (int l = 0; l < 7; ++l) {
+        for (int n : {row - 1, row + 1})
+            for (LaneTableKind kind : LaneTables::kKinds)
+                tables[kind].Set(n, l, 0xEE);
+        tables[LaneTableKind::RiseFlow].Set(row, l, riseFlow + l);
+        tables[LaneTableKind::FallFlow].Set(row, l, fallFlow + l);
+        tables[LaneTableKind::RiseSpeed].Set(row, l, riseSpeed + l);
+        tables[LaneTableKind::FallSpeed].Set(row, l, fallSpeed + l);
+    }
+    return tables;
+}
+
 // A tree with a distinct value in every field the file shows, and nodes that
 // must not be written: an unselected control office before the chosen one, a
 // second selected one after it, an unselected LCC, an LCC and transponders
@@ -141,17 +159,7 @@ void BuildFixture(KaveTree& tree)
     rcc.SetDefaultCommonConfiguration(12, 13, 7);
     rcc.SetDefaultSiteParameters(0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29);
     rcc.SetDefaultLaneParameters(0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38);
-    LaneTables defaults;
-    for (int l = 0; l < 7; ++l) {
-        for (int n : {0, 2})
-            for (LaneTableKind kind : LaneTables::kKinds)
-                defaults[kind].Set(n, l, 0xEE);
-        defaults[LaneTableKind::RiseFlow].Set(1, l, 0x90 + l);
-        defaults[LaneTableKind::FallFlow].Set(1, l, 0x98 + l);
-        defaults[LaneTableKind::RiseSpeed].Set(1, l, 0xA8 + l);
-        defaults[LaneTableKind::FallSpeed].Set(1, l, 0xB8 + l);
-    }
-    rcc.SetDefaultLaneTables(defaults);
+    rcc.SetDefaultLaneTables(TablesOfRow(1, 0x90, 0x98, 0xA8, 0xB8));
 
     // Added first, written second: sites go by address. It takes the root's
     // defaults, so none of its own 0xEE values may show.
@@ -166,22 +174,11 @@ void BuildFixture(KaveTree& tree)
             unused[kind].Set(1, l, 0xEE);
     b->SetLaneTables(unused);
 
-    // Hard shoulder, three lanes, own values; neighbouring table rows hold
-    // 0xEE so that a wrong row shows.
+    // Hard shoulder, three lanes, own values.
     BexorSite* a = tree.Site(*os, 1, 3, true, 3.6f, 2.0f, false);
     a->SetSiteControl(0x55);
     a->SetSiteParameters(0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69);
-    LaneTables own;
-    for (int l = 0; l < 7; ++l) {
-        for (int n : {1, 3})
-            for (LaneTableKind kind : LaneTables::kKinds)
-                own[kind].Set(n, l, 0xEE);
-        own[LaneTableKind::RiseFlow].Set(2, l, 0x70 + l);
-        own[LaneTableKind::FallFlow].Set(2, l, 0x78 + l);
-        own[LaneTableKind::RiseSpeed].Set(2, l, 0x80 + l);
-        own[LaneTableKind::FallSpeed].Set(2, l, 0x88 + l);
-    }
-    a->SetLaneTables(own);
+    a->SetLaneTables(TablesOfRow(2, 0x70, 0x78, 0x80, 0x88));
     for (int n = 0; n < 4; ++n)
         a->SetLaneParameters(n, 0xA0 + n, 0xB0 + n, 0xC0 + n, 0xD0 + n, 0xE0 + n, 0xF0 + n, 0x40 + n, 0x50 + n);
 }

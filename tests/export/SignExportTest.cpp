@@ -16,16 +16,17 @@ namespace {
 
 std::optional<std::vector<std::string>> WalkedAddresses(SignRcc& rcc)
 {
-    auto devices = SelectedSignDevices(rcc);
-    if (!devices)
+    const auto transponders = SelectedSignTransponders(rcc);
+    if (!transponders)
         return std::nullopt;
     std::vector<std::string> addresses;
-    for (const Qelm2Device* device : *devices)
-        addresses.push_back(device->GetElectronicAddress());
+    ForEachSelectedDevice(*transponders, [&addresses](const Qelm2Device& device) {
+        addresses.push_back(device.GetElectronicAddress());
+    });
     return addresses;
 }
 
-TEST(SelectedSignDevices, NoFileDue)
+TEST(SelectedSignTransponders, NoFileDue)
 {
     SignRcc rcc;
     EXPECT_EQ(WalkedAddresses(rcc), std::nullopt) << "empty tree";
@@ -43,7 +44,7 @@ TEST(SelectedSignDevices, NoFileDue)
     EXPECT_EQ(WalkedAddresses(rcc), std::nullopt) << "first selected control office without LCC";
 }
 
-TEST(SelectedSignDevices, NothingSelectedBelowTheControlOffice)
+TEST(SelectedSignTransponders, NothingSelectedBelowTheControlOffice)
 {
     SignRcc rcc;
     AddPath(rcc, 10, 2, 5, true, false);
@@ -51,7 +52,7 @@ TEST(SelectedSignDevices, NothingSelectedBelowTheControlOffice)
     EXPECT_EQ(WalkedAddresses(rcc), std::vector<std::string>());
 }
 
-TEST(SelectedSignDevices, SelectedDevicesInKeyOrder)
+TEST(SelectedSignTransponders, SelectedDevicesInKeyOrder)
 {
     SignRcc rcc;
     AddPath(rcc, 10, 3, 6);

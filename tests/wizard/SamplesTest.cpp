@@ -2,17 +2,7 @@
 
 #include "samples/SampleFiles.h"
 
-#include "configuration/ALM.h"
 #include "configuration/BexorOutstation.h"
-#include "configuration/CIESign.h"
-#include "configuration/IntelligentIndicator.h"
-#include "configuration/MS3Sign.h"
-#include "configuration/MS4Sign.h"
-#include "configuration/MatrixIndicator.h"
-#include "configuration/MessageSign.h"
-#include "configuration/MetDetector.h"
-#include "configuration/TunnelDevice.h"
-#include "configuration/VariMessageSign.h"
 
 #include <set>
 
@@ -21,29 +11,31 @@ namespace {
 // The kind of a listed device, by the names of the README.
 std::string KindOf(const Qelm2Device* device)
 {
-    if (dynamic_cast<const BexorOutstation*>(device))
-        return "outstation";
-    if (dynamic_cast<const MessageSign*>(device))
+    switch (device->GetKind()) {
+    case DeviceKind::MessageSign:
         return "EMS";
-    if (dynamic_cast<const MS3Sign*>(device))
+    case DeviceKind::MS3Sign:
         return "MS3";
-    if (dynamic_cast<const MS4Sign*>(device))
+    case DeviceKind::MS4Sign:
         return "MS4";
-    if (dynamic_cast<const VariMessageSign*>(device))
+    case DeviceKind::VariMessageSign:
         return "VMS";
-    if (dynamic_cast<const CIESign*>(device))
+    case DeviceKind::CIESign:
         return "CIE";
-    if (dynamic_cast<const MatrixIndicator*>(device))
+    case DeviceKind::MatrixIndicator:
         return "indicator";
-    if (dynamic_cast<const IntelligentIndicator*>(device))
+    case DeviceKind::IntelligentIndicator:
         return "intelligent indicator";
-    if (dynamic_cast<const TunnelDevice*>(device))
+    case DeviceKind::TunnelDevice:
         return "tunnel";
-    if (dynamic_cast<const ALM*>(device))
+    case DeviceKind::ALM:
         return "ALM";
-    if (dynamic_cast<const MetDetector*>(device))
+    case DeviceKind::MetDetector:
         return "met";
-    return "other";
+    default:
+        // Outstations have no kind of their own.
+        return dynamic_cast<const BexorOutstation*>(device) ? "outstation" : "other";
+    }
 }
 
 std::string SampleFile(const char* name) { return std::string(QELM2_SAMPLES) + "/" + name; }
